@@ -10,6 +10,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 #include "program.h"
@@ -43,7 +44,7 @@ class PaintWatch : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    painted_ |= event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isWindow();
+    painted_ |= event->type() == QEvent::Paint && watched->isWidgetType();
     return false;
   }
 
@@ -66,7 +67,12 @@ double Status(const QString& folder, const QString& field) {
       .toDouble();
 }
 
-double Mebibytes(const QString& field) { return Status("/proc/self", field) / 1024; }
+double PeakMebibytes() { return Status("/proc/self", "VmHWM") / 1024; }
+
+double HeldMebibytes() {
+  malloc_trim(0);  // Freed memory that the allocator sits on comes and goes by a few mebibytes.
+  return Status("/proc/self", "VmRSS") / 1024;
+}
 
 // Visits every screen that a user can, and adds the time of each move to `times`.
 void Tour(const app::Shell& shell, std::vector<double>& times) {
@@ -101,7 +107,7 @@ int Play(const QString& role) {
     window.show();
     PaintWatch().Wait();
     Report(0);
-    Report(Mebibytes("VmHWM"));
+    Report(PeakMebibytes());
     return 0;
   }
   const Program program(QApplication::applicationDirPath());
@@ -113,11 +119,11 @@ int Play(const QString& role) {
   double after_second = 0;
   for (int tour = 1; tour <= kTours; ++tour) {
     Tour(program.shell, times);
-    if (tour == 2) after_second = Mebibytes("VmRSS");
+    if (tour == 2) after_second = HeldMebibytes();
   }
   Report(Median(times));
-  Report(Mebibytes("VmHWM"));
-  Report(Mebibytes("VmRSS") - after_second);
+  Report(PeakMebibytes());
+  Report(HeldMebibytes() - after_second);
   return QApplication::exec();
 }
 
@@ -147,6 +153,7 @@ class Subject {
     return process_.readLine().trimmed().toDouble();
   }
 
+  // Of the threads that are alive, so the sum falls if one of them wakes up and ends.
   double WakeUps() const {
     const QDir threads(QString("/proc/%1/task").arg(process_.processId()));
     double count = 0;

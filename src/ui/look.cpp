@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTranslator>
 #include <QWidget>
 
@@ -79,8 +78,6 @@ void ApplyLook() {
   QApplication::setPalette(StandardPalette());
   QApplication::setFont(ToQFont({}));
   QApplication::installTranslator(new RussianMenus(qApp));
-  // Whatever the style put into this cache would keep a timer running while the program is idle.
-  QPixmapCache::setCacheLimit(0);
 }
 
 void SetBackColour(QWidget& widget, Colour colour) {

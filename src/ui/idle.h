@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ui {
+
+// Stops Qt from waking up to tidy itself while the user does nothing.
+void SleepWhenIdle();
+
+}  // namespace ui
