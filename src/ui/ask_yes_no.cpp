@@ -1,8 +1,8 @@
 #include "ui/ask_yes_no.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
+#include "ui/button.h"
 #include "ui/font.h"
 
 namespace ui {
@@ -15,8 +15,9 @@ bool AskYesNo(const QString& text, const QString& title, QWidget* parent) {
   box.setFont(ToQFont(Regular(10.5)));
   // QMessageBox lets Escape and closing stand for a button that has the role of No. With no such
   // button it ignores both.
-  QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
-  box.addButton("Нет", QMessageBox::YesRole);
+  auto* yes = new Button("Да");
+  box.addButton(yes, QMessageBox::YesRole);
+  box.addButton(new Button("Нет"), QMessageBox::YesRole);
   box.setDefaultButton(yes);
   box.exec();
   return box.clickedButton() == yes;

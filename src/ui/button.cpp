@@ -25,7 +25,7 @@ QRect CentredIn(const QRect& outer, QSize size) {
 void Button::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     QPushButton::keyPressEvent(event);
-  } else if (!event->isAutoRepeat()) {  // A held key must not run on through screen after screen.
+  } else if (!event->isAutoRepeat()) {  // A held key must not answer question after question.
     click();
   }
 }

@@ -8,7 +8,7 @@ namespace {
 
 bool Ask(const std::function<void(QMessageBox&)>& answer) {
   bool yes = false;
-  WhileAnswering(answer, [&yes] { yes = ui::AskYesNo("<b>Горит?</b>", "Вопрос", nullptr); });
+  WhileAnswering(answer, [&yes] { yes = ui::AskYesNo("Горит?", "Вопрос", nullptr); });
   return yes;
 }
 
@@ -26,6 +26,15 @@ class AskYesNoTest : public QObject {
   void EnterAnswersWithTheFocusedButton() {
     QVERIFY(Ask([](QMessageBox& box) { Type(box, {Qt::Key_Return}); }));
     QVERIFY(!Ask([](QMessageBox& box) { Type(box, {Qt::Key_Tab, Qt::Key_Return}); }));
+  }
+
+  void EnterThatIsStillHeldDoesNotAnswer() {
+    QVERIFY(!Ask([](QMessageBox& box) {
+      QVERIFY(QTest::qWaitForWindowActive(&box));
+      QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, /*autorep=*/true);
+      QCoreApplication::sendEvent(box.focusWidget(), &held);
+      if (box.isVisible()) Answer(box, "Нет");
+    }));
   }
 
   void ThereIsNoThirdAnswer() {
