@@ -1,5 +1,6 @@
 #include "ui/options.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
@@ -27,6 +28,14 @@ bool OptionButton::hitButton(const QPoint& point) const { return rect().contains
 void OptionButton::focusInEvent(QFocusEvent* event) {
   // QAbstractButton would take the other options out of the keyboard order here.
   QWidget::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call)
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+  // Qt's arrow keys only carry along a selection that is already there.
+  if (QList{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}.contains(event->key())) {
+    setChecked(true);
+  }
+  QRadioButton::keyPressEvent(event);
 }
 
 void OptionButton::paintEvent(QPaintEvent* /*event*/) {

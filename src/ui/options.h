@@ -17,7 +17,8 @@ class Frame : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// An option that takes a click anywhere in its box. Tab stops at each one, and selects none.
+// An option that takes a click anywhere in its box. Tab stops at each one and selects none; an
+// arrow key selects the one that it moves to.
 class OptionButton : public QRadioButton {
   Q_OBJECT
 
@@ -27,6 +28,7 @@ class OptionButton : public QRadioButton {
  protected:
   bool hitButton(const QPoint& point) const override;
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 };
 

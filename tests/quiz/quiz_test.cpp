@@ -2,6 +2,7 @@
 #include <QRadioButton>
 
 #include "support/user.h"
+#include "ui/image_box.h"
 
 namespace {
 
@@ -97,6 +98,29 @@ class QuizTest : public QObject {
     QCOMPARE(user.KeyboardOrder().join(' '), "Command1 Text1 Command2");
   }
 
+  // These two ask only what the photograph shows, so it must be one of the right answer's article.
+  void PhotographQuestionsShowWhatTheirArticlesDo() {
+    const auto pictures = [](ScreenId id) {
+      User user;
+      user.shell().SwitchToScreen(id);
+      QSet<QString> files;
+      for (const auto* box : user.Screen().findChildren<ui::ImageBox*>()) files << box->file();
+      return files;
+    };
+    QVERIFY(pictures(ScreenId::Form10).contains(pictures(ScreenId::Form18)));
+    QVERIFY(pictures(ScreenId::Form9).contains(pictures(ScreenId::Form19)));
+  }
+
+  void OptionsAndButtonsArePaintedInTheirOwnColours() {
+    const User user;
+    user.Click("Тест");
+    const QImage screen = user.Screen().grab().toImage();
+    QCOMPARE(screen.pixelColor(150, 340), QColor(0, 0, 255));
+    QCOMPARE(screen.pixelColor(240, 150), QColor(128, 255, 255));
+    // Beside the caption of the disabled "Далее": pale yarn, not the deep blue behind it.
+    QCOMPARE_GT(screen.pixelColor(90, 427).lightness(), 160);
+  }
+
   void WholeTestFromTheKeyboard() {
     const User user;
     const auto tab_to_and_press = [&user](const QString& caption) {
@@ -118,9 +142,12 @@ class QuizTest : public QObject {
     QCOMPARE(mark.text(), "5");
   }
 
-  void WholeBoxOfAnOptionTakesTheClick() {
+  void OptionIsChosenByAnArrowKeyOrAClickAnywhereInItsBox() {
     const User user;
     user.Click("Тест");
+    user.Press(Qt::Key_Down);
+    QVERIFY(user.Find<QRadioButton>("Option2").isChecked());
+
     auto& option = user.Find<QRadioButton>("Option3");
     ClickAt(option, option.rect().bottomRight());
     QVERIFY(option.isChecked());
