@@ -15,11 +15,13 @@ class HelpPanel {
     window_.browser->show();
     window_.close_help->show();
     window_.browser->Navigate(page);
+    window_.browser->setFocus();  // Or the keys would go to the buttons that it covers.
   }
 
   // The greeting comes back larger and whiter than it was at first, and that is meant.
   void Close() const {
     window_.greeting->SetCaption(app::kGreeting, ui::Centred(ui::Regular(20), ui::kWhite));
+    window_.help->setFocus();
     window_.browser->hide();
     window_.close_help->hide();
   }

@@ -41,14 +41,15 @@ class GuideTest : public QObject {
     QCOMPARE(user.Find<QListWidget>("List1").count(), 1);
   }
 
-  void KeyboardReachesTheCloseButtonThroughTheGuide() {
+  void KeyboardScrollsAndClosesTheGuide() {
     const User user;
     user.Click("Помощь");
-    user.Press(Qt::Key_Tab);
-    QVERIFY(user.Find("WebBrowser1").hasFocus());
+    user.Press(Qt::Key_PageDown);
+    QCOMPARE_GT(user.Find<ui::HtmlView>("WebBrowser1").verticalScrollBar()->value(), 0);
     for (int i = 0; i < 30 && user.Find("WebBrowser1").hasFocus(); ++i) user.Press(Qt::Key_Tab);
     user.Press(Qt::Key_Return);
     QCOMPARE(PanelState(user), kClosedAgain);
+    QVERIFY(user.Find("Помощь").hasFocus());
   }
 
   void GuideFitsThePanelAndItsLinksLeadSomewhere() {
