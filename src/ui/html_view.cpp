@@ -36,6 +36,18 @@ QString DecodePage(const QByteArray& bytes) {
   return QStringDecoder(by_byte_order_mark.value_or(QStringConverter::Utf8)).decode(bytes);
 }
 
+// The machine that `url` names, if any. To Windows, a path that begins with two slashes names one.
+QString Server(const QUrl& url) {
+  static const QRegularExpression kShare(R"(^[/\\]{2,}([^/\\]+))");
+  return url.host().isEmpty() ? kShare.match(url.path()).captured(1) : url.host();
+}
+
+QImage NoPicture() {
+  QImage nothing(1, 1, QImage::Format_ARGB32);
+  nothing.fill(Qt::transparent);
+  return nothing;
+}
+
 QString Notice(const QUrl& url) {
   const QString name =
       url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
@@ -54,18 +66,25 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
 
 void HtmlView::Navigate(const QString& path) {
   const QUrl url = QUrl::fromLocalFile(path);
-  host_ = url.host();
+  server_ = Server(url);
   clear();  // Else the browser keeps a page that it already has.
   setSource(url);
 }
 
 QVariant HtmlView::loadResource(int type, const QUrl& url) {
-  if (url.scheme() == "data") return {};  // The document decodes these itself.
-  const bool local = url.host().isEmpty() ? url.isRelative() || url.isLocalFile()
-                                          : url.isLocalFile() && url.host() == host_;
+  const bool picture = type == QTextDocument::ImageResource;
+  if (picture && url.scheme() == "data") return {};  // The document decodes these itself.
+
+  const QString server = Server(url);
+  const bool local =
+      (url.isRelative() || url.isLocalFile()) && (server.isEmpty() || server == server_);
+  // Given nothing, the document would try to open the picture itself.
+  if (picture && !local) return NoPicture();
+
   const QByteArray bytes = local ? QTextBrowser::loadResource(type, url).toByteArray() : "";
-  if (type != QTextDocument::HtmlResource) return bytes;
-  return bytes.isEmpty() ? Notice(url) : DecodePage(bytes);
+  if (picture || type == QTextDocument::StyleSheetResource) return bytes;
+  const QString page = DecodePage(bytes);
+  return page.trimmed().isEmpty() ? Notice(url) : page;
 }
 
 }  // namespace ui

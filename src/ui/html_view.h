@@ -19,7 +19,7 @@ class HtmlView : public QTextBrowser {
 
  private:
   // The server whose share holds the pages; empty if they are on this machine.
-  QString host_;
+  QString server_;
 };
 
 }  // namespace ui

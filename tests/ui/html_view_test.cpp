@@ -34,6 +34,12 @@ class HtmlViewTest : public QObject {
     return file.fileName();
   }
 
+  void WriteRedPicture(const QString& name) const {
+    QImage red(80, 80, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder_.filePath(name)));
+  }
+
   QTemporaryDir temporary_;
   QDir folder_{temporary_.filePath("Кабинет №5 #1 100% %41")};
   std::unique_ptr<ui::HtmlView> view_;
@@ -66,9 +72,7 @@ class HtmlViewTest : public QObject {
   }
 
   void FollowsLinksAnchorsAndPictures() {
-    QImage red(80, 80, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QVERIFY(red.save(folder_.filePath("глава/рис 1.png")));
+    WriteRedPicture("глава/рис 1.png");
     Write("глава/два.htm", "<a href='../help.htm#конец'><img src='рис 1.png'></a>");
     view_->Navigate(Write("help.htm", "<a href='глава/два.htm'>дальше</a>" +
                                           QByteArray("<p>текст").repeated(99) +
@@ -90,7 +94,8 @@ class HtmlViewTest : public QObject {
 
   void PageThatCannotBeReadIsNamed() {
     Write("пусто.htm", "");
-    for (const auto* name : {"нет.htm", "пусто.htm", "глава"}) {
+    Write("почти пусто.htm", "\uFEFF\r\n");
+    for (const auto* name : {"нет.htm", "нет.md", "пусто.htm", "почти пусто.htm", "глава"}) {
       view_->Navigate(Write("help.htm", "прежняя"));
       view_->Navigate(folder_.filePath(name));
       QVERIFY(view_->toPlainText().startsWith(kNotice));
@@ -98,14 +103,19 @@ class HtmlViewTest : public QObject {
     }
   }
 
-  void LinkThatLeadsAwayIsNotFollowed() {
-    // The first would be found, were its scheme and host passed over.
-    const QString local = QUrl::fromLocalFile(Write("два.htm", "вторая")).path(QUrl::FullyEncoded);
-    for (const QString& link : QStringList{"http://host.invalid" + local, "mailto:a@host.invalid",
-                                           "file://host.invalid/share/page.htm"}) {
-      view_->Navigate(Write("help.htm", "<a href='" + link.toUtf8() + "'>прочь</a>"));
+  // The files exist, and would be found were the scheme or the extra slashes passed over.
+  void NothingIsFetchedFromAnotherMachine() {
+    Write("два.htm", "вторая");
+    WriteRedPicture("red.png");
+    const QByteArray path = QUrl::fromLocalFile(folder_.path()).path(QUrl::FullyEncoded).toUtf8();
+    for (const char* start : {"http://host.invalid", "file://host.invalid", "file:///", "///"}) {
+      const QByteArray folder = start + path;
+      view_->Navigate(Write("help.htm", "<a href='" + folder + "/два.htm'>прочь</a>"));
       FollowLink(*view_);
-      QVERIFY2(view_->toPlainText().startsWith(kNotice), qPrintable(link));
+      QVERIFY2(view_->toPlainText().startsWith(kNotice), start);
+
+      view_->Navigate(Write("help.htm", "<img src='" + folder + "/red.png'>"));
+      QVERIFY2(!Shows(*view_, Qt::red), start);
     }
   }
 
