@@ -1,6 +1,7 @@
 #include "ui/label.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 #include "ui/look.h"
 
@@ -16,10 +17,10 @@ void Label::SetCaption(const QString& caption, const TextStyle& style) {
   setText(WrapAtBlanks(caption, font(), width()));
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Label::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->pos())) emit clicked();
+  if (std::exchange(pressed_, false) && rect().contains(event->pos())) emit clicked();
 }
 
 }  // namespace ui

@@ -36,6 +36,7 @@ class Label : public QLabel {
 
  private:
   QString caption_;
+  bool pressed_ = false;
 };
 
 }  // namespace ui

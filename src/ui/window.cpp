@@ -20,6 +20,7 @@ Window::Window(const WindowLayout& layout)
 void Window::Present() {
   // Unless the place is stated anew, a window manager may put the frame there, not the client area.
   setGeometry(geometry());
+  clicked_since_shown_ = false;
   show();
   windowHandle()->installEventFilter(this);
   raise();
@@ -39,8 +40,11 @@ void Window::paintEvent(QPaintEvent* /*event*/) {
 void Window::closeEvent(QCloseEvent* /*event*/) { emit closed(); }
 
 bool Window::eventFilter(QObject* /*watched*/, QEvent* event) {
-  // The second half of a fast double click may be on its way when the first hides the window.
-  return isHidden() && (event->isInputEvent() || event->type() == QEvent::Close);
+  // When the first half of a double click moves to another window, the second half may reach the
+  // one that was left or the one that came. Neither takes it.
+  if (isHidden()) return event->isInputEvent() || event->type() == QEvent::Close;
+  clicked_since_shown_ |= event->type() == QEvent::MouseButtonRelease;
+  return event->type() == QEvent::MouseButtonDblClick && !clicked_since_shown_;
 }
 
 }  // namespace ui

@@ -42,6 +42,7 @@ class Window : public QWidget {
 
  private:
   QColor back_colour_;
+  bool clicked_since_shown_ = false;
 };
 
 // Creates a control that `parent` owns, from `arguments` and the parent.

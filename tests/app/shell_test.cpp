@@ -80,6 +80,20 @@ class ShellTest : public QObject {
     QCOMPARE(user.Visible(), Screens{ScreenId::Form4});
   }
 
+  void DoubleClickDoesNotActOnTheNextScreenToo() {
+    const User user;
+    const auto double_click = [&user](QPoint point) {
+      ClickAt(user.Screen(), point);
+      QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;  // QTest spaces clicks out.
+      ClickAt(user.Screen(), point);
+    };
+    double_click({100, 370});  // "Информация", and on the index " Хлопок".
+    QCOMPARE(user.Visible(), Screens{ScreenId::Form2});
+    user.Click("Нитрон");
+    double_click({565, 456});  // "Вернуться к выбору", and on the index "На главную".
+    QCOMPARE(user.Visible(), Screens{ScreenId::Form2});
+  }
+
   void ExitAsksFirst() {
     const User user;
     QCOMPARE(user.ClickAndAnswer("Выход", "-"),

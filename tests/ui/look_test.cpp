@@ -10,6 +10,7 @@
 
 #include "ui/font.h"
 #include "ui/image_box.h"
+#include "ui/label.h"
 #include "ui/window.h"
 
 namespace {
@@ -63,6 +64,12 @@ class LookTest : public QObject {
     const int width = QFontMetrics(font).horizontalAdvance("  aa  bb-") + 2;
     QCOMPARE(ui::WrapAtBlanks("  aa  bb  cc\r\n\r\n  aa  bb-cc/dd-ee", font, width),
              "  aa  bb\ncc\n\n  aa\nbb-cc/dd-ee");
+  }
+
+  void CaptionIsNeverTakenForHtml() {
+    ui::Label label(nullptr);
+    label.SetCaption("<b></b>", {});
+    QCOMPARE_GE(label.sizeHint().width(), label.fontMetrics().horizontalAdvance("<b></b>"));
   }
 
   void LargerWindowUncoversMoreOfThePicture() {
