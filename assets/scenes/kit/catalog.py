@@ -23,13 +23,13 @@ def progressive_jpeg(image, stem):
 
 def opaque_gif(image, stem):
     """The last of the 256 colours is declared transparent, and no pixel has it."""
-    indexed = image.convert("RGB").quantize(255, Image.MAXCOVERAGE, kmeans=1)
+    indexed = image.convert("RGB").quantize(255, Image.MEDIANCUT, kmeans=1)
     indexed.putpalette(indexed.getpalette()[: 255 * 3] + [0, 255, 0])
     indexed.save(stem.with_suffix(".gif"), transparency=255, optimize=False, interlace=False)
 
 
 def compact_jpeg(image, stem):
-    """Baseline too, but coarser, for a large picture that is only ever seen scaled down."""
+    """Baseline, with colour at half the resolution: for a large picture of soft glows."""
     image.save(stem.with_suffix(".jpg"), quality=88, optimize=True)
 
 

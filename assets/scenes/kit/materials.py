@@ -2,11 +2,12 @@
 
 import bpy
 import numpy as np
-from PIL import ImageColor
+
+from . import patterns, shapes
 
 
 def linear(colour):
-    value = np.array(ImageColor.getrgb(colour)[:3]) / 255
+    value = patterns.rgb(colour) / 255
     return (*np.where(value < 0.04045, value / 12.92, ((value + 0.055) / 1.055) ** 2.4), 1.0)
 
 
@@ -46,9 +47,13 @@ def material(colour, relief=None, depth=0.01, **settings):
     return made
 
 
-def fibre(colour, variety=0.15, **settings):
-    """For `shapes.strands`: a little sheen, and each strand up to `variety` darker than `colour`."""
-    made = material(colour, **{"roughness": 0.5, "specular": 0.3, "sheen": 0.3, **settings})
+def fibre(colour, variety=0.15, glow=0.0, **settings):
+    """For `shapes.strands`: a little sheen, and each strand up to `variety` darker than `colour`.
+
+    A faint `glow` stands for the light that real, translucent fibres pass to each other.
+    """
+    settings = {"roughness": 0.5, "specular": 0.3, "sheen": 0.3, **settings}
+    made = material(colour, emission=colour, emission_strength=glow, **settings)
     tree = made.node_tree
     shade = tree.nodes.new("ShaderNodeMixRGB")
     shade.inputs["Color1"].default_value = linear(colour)
@@ -56,3 +61,11 @@ def fibre(colour, variety=0.15, **settings):
     tree.links.new(tree.nodes.new("ShaderNodeHairInfo").outputs["Random"], shade.inputs["Fac"])
     tree.links.new(shade.outputs["Color"], tree.nodes["Principled BSDF"].inputs["Base Color"])
     return made
+
+
+def timber(rng, colour, grain):
+    """`grain` is the number of streaks (along u, along v)."""
+    shape = 768, 768
+    rings = np.sin(9 * shapes.noise(rng, shape, np.maximum(np.array(grain) // 8, 3)))
+    tone = 1 + 0.05 * rings + 0.09 * shapes.noise(rng, shape, grain)
+    return material(patterns.over_uv(tone[..., None] * patterns.rgb(colour)), roughness=0.42)

@@ -26,7 +26,7 @@ def place_all(things, at=(0, 0, 0), turn=(0, 0, 0)):
 
 
 def surface(points, material, uv=None, thickness=0.0):
-    """A smooth sheet through `points[u, v]`, with the UV square over it unless `uv[u, v]` is given."""
+    """A smooth sheet through `points[u, v]`, under the UV square unless `uv[u, v]` is given."""
     points = np.asarray(points, dtype=float)
     rows, columns, _ = points.shape
     index = np.arange(rows * columns).reshape(rows, columns)
@@ -110,9 +110,19 @@ def grid(rows, columns):
 
 
 def noise(rng, shape, cells):
-    """Smooth random values, mostly within ±1, with `cells` = (down, across) bumps over `shape`."""
+    """Smooth random values, mostly within ±1, with `cells` = (down, across) bumps over `shape`.
+
+    A `shape` that is one number gives a row of that many values.
+    """
+    if np.isscalar(shape):
+        return noise(rng, (1, shape), (1, cells))[0]
     coarse = rng.normal(0, 0.5, np.broadcast_to(cells, 2)).astype(np.float32)
     return np.asarray(Image.fromarray(coarse).resize(shape[::-1], Image.BICUBIC), dtype=float)
+
+
+def waver(rng, shape, cells):
+    """Smooth random offsets: `noise` along each of X, Y and Z."""
+    return np.stack([noise(rng, shape, cells) for _ in "xyz"], -1)
 
 
 def blurred(field, radius):

@@ -5,7 +5,7 @@ from pathlib import Path
 
 import bpy
 from mathutils import Vector
-from PIL import Image
+from PIL import Image, ImageFilter
 
 from . import materials, shapes
 
@@ -52,7 +52,6 @@ def ambient(strength=0.4, colour="#ffffff"):
     inputs = world.node_tree.nodes["Background"].inputs
     inputs["Color"].default_value = materials.linear(colour)
     inputs["Strength"].default_value = strength
-    return world
 
 
 def ground(material, height=0.0):
@@ -60,8 +59,8 @@ def ground(material, height=0.0):
     return shapes.surface(corners, material)
 
 
-def shoot(size, samples=48, exposure=0.0, transparent=False):
-    """Renders at twice `size` and scales down, which takes the place of a denoiser."""
+def shoot(size, samples=48, transparent=False, caustics=False):
+    """Unless drafting, renders at twice `size` and scales down, in place of a denoiser."""
     scene = bpy.context.scene
     scene.render.engine = "CYCLES"
     scene.render.resolution_x, scene.render.resolution_y = size
@@ -71,11 +70,15 @@ def shoot(size, samples=48, exposure=0.0, transparent=False):
     scene.cycles.use_denoising = False
     scene.cycles.max_bounces = 8
     scene.cycles.sample_clamp_indirect = 4
-    scene.cycles.caustics_reflective = scene.cycles.caustics_refractive = False
+    scene.cycles.caustics_reflective = scene.cycles.caustics_refractive = caustics
     scene.view_settings.view_transform = "Standard"
-    scene.view_settings.exposure = exposure
     with tempfile.TemporaryDirectory() as folder:
         scene.render.filepath = str(Path(folder) / "frame.png")
         bpy.ops.render.render(write_still=True)
         frame = Image.open(scene.render.filepath).convert("RGBA" if transparent else "RGB")
     return frame.resize(size, Image.LANCZOS)
+
+
+def sharpened(image):
+    """For a picture so small that it is shown enlarged."""
+    return image.filter(ImageFilter.UnsharpMask(0.8, 70, 0))

@@ -28,11 +28,11 @@ def resample(path, count):
 
 
 def spline(corners, count):
-    """A smooth path of `count` points from the first corner to the last, rounding off the rest."""
+    """`count` points, flat or in space, from the first corner to the last, rounding the rest."""
     path = np.asarray(corners, dtype=float)
     for _ in range(6):
         cuts = np.stack([0.75 * path[:-1] + 0.25 * path[1:], 0.25 * path[:-1] + 0.75 * path[1:]], 1)
-        path = np.concatenate([path[:1], cuts.reshape(-1, 3), path[-1:]])
+        path = np.concatenate([path[:1], cuts.reshape(-1, path.shape[1]), path[-1:]])
     return resample(path, count)
 
 
@@ -42,7 +42,13 @@ def around_z(radius, turns, height):
     return np.stack(np.broadcast_arrays(radius * np.cos(angle), radius * np.sin(angle), height), -1)
 
 
-def frames(paths):
+def turned(points, degrees, to=(0, 0, 0)):
+    """Turned about Z, then moved."""
+    cos, sin = np.cos(np.radians(degrees)), np.sin(np.radians(degrees))
+    return points @ np.array([[cos, sin, 0], [-sin, cos, 0], [0, 0, 1]]) + to
+
+
+def _frames(paths):
     """Two directions square to the path at each point, carried along it without twisting."""
     ahead = unit(np.gradient(paths, axis=-2))
     side = np.empty_like(ahead)
@@ -54,6 +60,13 @@ def frames(paths):
     return side, np.cross(ahead, side)
 
 
+def skin(path, radius):
+    """A tube around `path` for `shapes.surface`: unlike a strand, it has an inside to refract."""
+    side, up = (direction[:, None] for direction in _frames(path))
+    angle = np.linspace(0, 2 * np.pi, 25)[:, None]
+    return path[:, None] + radius * (side * np.cos(angle) - up * np.sin(angle))
+
+
 def _bundle(paths):
     paths = np.asarray(paths, dtype=float)
     return paths.reshape(-1, *paths.shape[-2:])
@@ -61,7 +74,7 @@ def _bundle(paths):
 
 def _helices(paths, radius, phase, pitch):
     """`radius`, and `phase` in turns, spread over [path, helix, point]."""
-    side, up = (direction[:, None] for direction in frames(paths))
+    side, up = (direction[:, None] for direction in _frames(paths))
     angle = 2 * np.pi * (phase + distances(paths)[:, None] / pitch)[..., None]
     offset = np.asarray(radius)[..., None] * (side * np.cos(angle) + up * np.sin(angle))
     return _bundle(paths[:, None] + offset)

@@ -1,9 +1,9 @@
 """Cloth: swirled, draped, fanned out, seen close up and sewn into filter sleeves."""
 
 import numpy as np
-from PIL import Image, ImageColor, ImageDraw, ImageFilter, ImageOps
+from PIL import Image, ImageDraw, ImageFilter, ImageOps
 
-from kit import cloth, materials, shapes, studio, yarn
+from kit import cloth, materials, patterns, shapes, studio, yarn
 from kit.catalog import picture, progressive_jpeg
 
 
@@ -24,7 +24,7 @@ def swirl(rng, reach):
     flat = (2 * u - 1 + 1j * (2 * v - 1)) * reach
     turn = (np.angle(flat) - 0.95 * winding(abs(flat))) / (2 * np.pi) % 1
     sheet = cloth.sample(polar, turn, abs(flat) / (reach * 1.42))
-    return sheet + 0.09 * np.stack([shapes.noise(rng, u.shape, 8) for _ in "xyz"], -1)
+    return sheet + 0.09 * shapes.waver(rng, u.shape, 8)
 
 
 def winding(radius):
@@ -52,7 +52,7 @@ def petal(pen, root, reach, plumpness, colours, pointed=False):
     profile = np.sin(np.pi * along**0.8) if pointed else np.sin(np.pi * along**1.7) ** 0.55
     half = plumpness * profile * (1 + 0.07 * np.sin(along * 25))
     edge = reach * np.concatenate([along + 1j * half, (along - 1j * half)[::-1]])
-    outline, tip, base = (np.array(ImageColor.getrgb(colour)) for colour in colours)
+    outline, tip, base = (patterns.rgb(colour) for colour in colours)
     for scale in np.linspace(1, 0.3, 10):
         shade = base + (tip - base) * (scale - 0.3) / 0.7
         pen.polygon(pairs(root + edge * scale), tuple(shade.astype(int)))
@@ -115,10 +115,6 @@ def threads(rng, size, cells):
     return 0.5 + 0.3 * streaks
 
 
-def grey(values):
-    return Image.fromarray(np.uint8(255 * np.clip(values, 0, 1)))
-
-
 @picture("AcetatePhoto1", (400, 245), progressive_jpeg)
 def cream_jacquard(size, rng):
     tones = [("#000", "#fff", "#bbb")]
@@ -126,11 +122,11 @@ def cream_jacquard(size, rng):
     figure = np.asarray(figure.filter(ImageFilter.GaussianBlur(1.2))) / 255
     grain = threads(rng, (3000, 2200), (700, 150))
     damask = materials.material(
-        ImageOps.colorize(grey(0.8 * figure + 0.2 * grain), "#f0e0c2", "#fffcf0"),
-        relief=grey(0.7 * figure + 0.3 * grain),
+        ImageOps.colorize(patterns.grey(0.8 * figure + 0.2 * grain), "#f0e0c2", "#fffcf0"),
+        relief=patterns.grey(0.7 * figure + 0.3 * grain),
         depth=0.009,
-        metallic=grey(0.45 - 0.4 * figure),
-        roughness=grey(0.48 + 0.3 * figure),
+        metallic=patterns.grey(0.45 - 0.4 * figure),
+        roughness=patterns.grey(0.48 + 0.3 * figure),
     )
     sheet = sweep(cloth.drape(rng, (6, 6), 9, bends=1.7, steepness=1.25, lean=-0.5), 0.45, 0.12)
     shapes.place(shapes.surface(cloth.rumple(sheet, rng, 0.015, 14), damask), turn=(0, 0, -50))
@@ -142,7 +138,7 @@ def cream_jacquard(size, rng):
 
 @picture("AcetatePhoto3", (625, 469))
 def printed_satin(size, rng):
-    wash = grey(0.5 + 0.6 * shapes.noise(rng, (2200, 3000), (9, 12)))
+    wash = patterns.grey(0.5 + 0.6 * shapes.noise(rng, (2200, 3000), (9, 12)))
     flowers = [
         ("#f0d0ff", "#b43ae6", "#38087a"),
         ("#4a0c8c", "#d884f8", "#6a10b8"),
@@ -152,7 +148,7 @@ def printed_satin(size, rng):
     ground = ImageOps.colorize(wash, "#5410a8", "#0890e0", mid="#1838c8")
     satin = materials.material(
         floral(rng, ground, 105, flowers, leaves).filter(ImageFilter.GaussianBlur(1.2)),
-        relief=grey(threads(rng, (3000, 2200), (1100, 150))),
+        relief=patterns.grey(threads(rng, (3000, 2200), (1100, 150))),
         depth=0.0005,
         metallic=0.55,
         roughness=0.4,
@@ -249,7 +245,7 @@ def felt_tube(spine, round_for, rng):
     up = np.cross(yarn.unit(np.gradient(spine, axis=0)), (0, 1, 0))[:, None]
     angle = np.linspace(-0.5 * np.pi, 1.5 * np.pi, 121)
     openness = np.exp(-((np.maximum(along - round_for, 0) / 0.95) ** 2))
-    beads = sum(0.04 * np.exp(-(((along - at) / 0.05) ** 2)) for at in (0.04, 0.2))
+    beads = sum(0.028 * np.exp(-(((along - at) / 0.05) ** 2)) for at in (0.04, 0.2))
     cuff = beads + 0.025 * (along < 0.48)
     half_height = flat + (radius - flat) * openness
     half_width = radius * (1.5 - 0.5 * openness)
@@ -274,16 +270,17 @@ def filter_sleeve(corners, round_for, at, turn, rng):
     spine = yarn.spline([(x, 0, z + 0.08) for x, z in corners], 900)
     length = yarn.distances(spine)[-1]
     tube = felt_tube(spine, round_for, rng)
-    needling = grey(0.5 + 0.4 * shapes.noise(rng, (600, 2400), (110, int(35 * length))))
-    felt = materials.material("#f5f4ef", needling, 0.011, roughness=1, specular=0.1, sheen=0.3)
+    needling = patterns.grey(0.5 + 0.4 * shapes.noise(rng, (600, 2400), (100, int(32 * length))))
+    mottle = ImageOps.colorize(needling, "#e9e7e0", "#fffefa")
+    felt = materials.material(mottle, needling, 0.012, roughness=1, specular=0, sheen=0.5)
     run = np.linspace(0, 1, 900)
     seams = [stitches(tube, run, v) for v in (0.47, 0.495, 0.52)]
     seams += [stitches(tube, back / length, run) for back in (0.33, 0.43)]
-    fuzz = cloth.nap(tube, int(6000 * length), 0.03, rng, lean=2)
+    fuzz = cloth.nap(tube, int(7000 * length), 0.04, rng, lean=2.5)
     parts = [
         shapes.surface(tube, felt, thickness=0.04),
         shapes.strands(np.concatenate(seams), 0.007, materials.fibre("#a5a297")),
-        shapes.strands(fuzz, 0.001, materials.fibre("#ffffff")),
+        shapes.strands(fuzz, 0.001, materials.fibre("#fffefa", 0.05, glow=0.05)),
     ]
     shapes.place_all(parts, at, turn)
 
@@ -295,13 +292,12 @@ def filter_sleeves(size, rng):
     rolled = [(-2.3, 0), (-0.4, 0), *zip(coil.real, coil.imag)]
     ends = (0.9, -1.75, 0.95, -1.8)
     bends = [(x, 0.155 * (4 - fold - side)) for fold, x in enumerate(ends) for side in (0, 1)]
-    filter_sleeve(rolled, 0.55, (1.45, -0.8, 0), (0, 0, 42), rng)
-    filter_sleeve([(-1.65, 0.62), *bends, (0.9, 0)], 0.55, (-0.38, 0.45, 0), (0, 0, 50), rng)
-    for x, y, height in ((-1.0, 2.3, 1.8), (0.35, 2.7, 1.95), (1.6, 1.9, 1.85)):
-        turn = (0, 90, rng.uniform(-125, -85))
-        filter_sleeve([(0, -0.5), (height, -0.5)], height, (x, y, height), turn, rng)
+    filter_sleeve(rolled, 0.55, (1.2, -1.45, 0), (0, 0, 22), rng)
+    filter_sleeve([(-1.65, 0.62), *bends, (0.9, 0)], 0.55, (-0.6, -0.25, 0), (0, 0, 27), rng)
+    for at in ((-1.4, 1.25, 0), (-1.8, 2.24, 0), (-1.35, 1.88, 0.88)):
+        filter_sleeve([(0, 0), (9, 0)], 9, at, (0, 0, 27), rng)
     studio.ground(materials.material("#6f9ac6"))
-    studio.camera((0.2, -9, 6.6), (0.25, -0.05, 0.87), lens=78, blur=0.03)
-    studio.softbox((-5, -2, 7), strength=0.82)
+    studio.camera((-2.6, -9.5, 7.4), (0.17, -0.03, 0.85), lens=76, blur=0.03)
+    studio.softbox((-5, -2, 7), strength=0.8)
     studio.ambient(0.42)
     return studio.shoot(size, samples=96)

@@ -4,19 +4,12 @@ from dataclasses import dataclass
 from itertools import product
 
 import numpy as np
-from PIL import Image
 
-from kit import cloth, materials, shapes, studio, yarn
+from kit import cloth, materials, patterns, shapes, studio, yarn
 from kit.catalog import picture, progressive_jpeg
 from kit.yarn import unit
 
 X, Y, Z = range(3)
-
-
-def spun(points, degrees, to=(0, 0, 0)):
-    """Turned about Z, then moved."""
-    cos, sin = np.cos(np.radians(degrees)), np.sin(np.radians(degrees))
-    return points @ np.array([[cos, sin, 0], [-sin, cos, 0], [0, 0, 1]]) + to
 
 
 def rumpling(rng, wavelength, amount):
@@ -24,15 +17,6 @@ def rumpling(rng, wavelength, amount):
     waves = rng.normal(0, 2 * np.pi / wavelength / 1.7, (3, 16))
     phases, pushes = rng.uniform(0, 2 * np.pi, 16), rng.normal(0, amount / 3, (16, 3))
     return lambda points: points + np.sin(points @ waves + phases) @ pushes
-
-
-def as_image(values):
-    """Lays an array indexed by [u, v] over the UV square."""
-    return Image.fromarray(np.uint8(np.clip(values, 0, 255)).swapaxes(0, 1)[::-1])
-
-
-def rgb(*colours):
-    return np.array([Image.new("RGB", (1, 1), colour).getpixel((0, 0)) for colour in colours])
 
 
 @dataclass
@@ -76,7 +60,7 @@ class Slab:
     def lay(self, at, turn):
         """Puts the middle of its underside at `at`."""
         low, high = self.points.min((0, 1)), self.points.max((0, 1))
-        self.points = spun(self.points - (low + high * (1, 1, 0)) / (2, 2, 1), turn, at)
+        self.points = yarn.turned(self.points - (low + high * (1, 1, 0)) / (2, 2, 1), turn, at)
         return self
 
     def warp(self, *warps):
@@ -111,8 +95,8 @@ def stack(rng, slabs, at, turn, squash):
     return [slab.warp(*warps) for slab in slabs]
 
 
-def daylight(ground):
-    studio.ground(materials.material(ground, roughness=0.55, specular=0.2), -0.01)
+def tabletop():
+    studio.ground(materials.material("#ecebe8", roughness=0.55, specular=0.2), -0.01)
     studio.ambient(0.68)
     studio.softbox((6, -5.5, 6), (0, 0, 0.7), 0.6, colour="#fffaf2")
     studio.softbox((-5, -7, 2), (0, 0, 0.7), 0.2)
@@ -125,7 +109,7 @@ def terry(rng, slab, colour, border):
         return (abs(x - border) < 0.075) | (abs(abs(x - border) - 0.16) < 0.022)
 
     x = np.linspace(0, slab.flat[..., X].max(), 2000)[:, None]
-    ribs = as_image(127 + 127 * np.sin(x * 210) * in_band(x))
+    ribs = patterns.over_uv(127 + 127 * np.sin(x * 210) * in_band(x))
     backing = materials.material(colour, ribs, 0.004, specular=0.15, sheen=0.3)
     shapes.surface(slab.points, backing, slab.flat / slab.flat.max((0, 1)))
 
@@ -157,14 +141,16 @@ def bamboo(rng, at, height, radius, twigs):
     gap = abs(z[:, None] - joints).min(1)
     swell = 1 + 0.16 * np.exp(-gap / 0.045) - 0.1 * np.exp(-((gap / 0.008) ** 2))
     mouth = [(0.74 * radius, height), (0.72 * radius, height - 0.2)]
-    tones = rgb("#4d4420", "#c9c47c", "#5f8d25", "#86ac35")
+    tones = np.array([patterns.rgb(tone) for tone in ("#4d4420", "#c9c47c", "#5f8d25", "#86ac35")])
     skin = np.stack([np.interp(gap, (0.005, 0.018, 0.05, 0.25), tone) for tone in tones.T], -1)
     skin = skin * (1 + 0.12 * shapes.noise(rng, (200, 500), (70, 5)))[..., None]
-    cane = materials.material(as_image(skin), roughness=0.33)
+    cane = materials.material(patterns.over_uv(skin), roughness=0.33)
     shapes.place(shapes.lathe([*zip(radius * swell, z), *mouth], cane), at)
 
     veins = 1 + 0.15 * shapes.noise(rng, (32, 64), (3, 24))
-    green = materials.material(as_image(veins[..., None] * rgb("#4f9126")), roughness=0.4)
+    green = materials.material(
+        patterns.over_uv(veins[..., None] * patterns.rgb("#4f9126")), roughness=0.4
+    )
     t = np.linspace(0, 1, 12)[:, None]
     for joint, heading in twigs.items():
         twig = np.add(at, (0, 0, joints[joint])) + t * heading + 0.2 * t * (1 - t) * (0, 0, 1)
@@ -184,7 +170,7 @@ def terry_towels(size, rng):
     terry(rng, rolled.warp(rumpling(rng, 1.2, 0.018), rumpling(rng, 0.4, 0.008)), "#fb9238", 0.5)
     bamboo(rng, (1.55, 0.9, 0), 3.2, 0.085, {2: (0.2, -0.3, 0.3), 3: (-0.3, -0.3, 0.1)})
     bamboo(rng, (1.76, 0.72, 0), 1.25, 0.075, {1: (0.15, -0.2, 0.2)})
-    daylight("#ecebe8")
+    tabletop()
     studio.camera((0.2, -8.5, 3.0), (0.27, -0.5, 0.82), 72, blur=0.04)
     return studio.shoot(size, 32)
 
@@ -193,10 +179,14 @@ def woollen(rng, slab, palette, design):
     """A brushed blanket. `design(x, y)` picks the colour from the palette for flat coordinates."""
     extent = slab.flat.max((0, 1))
     u, v = shapes.grid(1200, 1200)
-    weave = rgb(*palette)[design(u * extent[X], v * extent[Y])]
+    weave = np.array([patterns.rgb(colour) for colour in palette])[
+        design(u * extent[X], v * extent[Y])
+    ]
     twill = np.sin((u * extent[X] + v * extent[Y]) * 150) + shapes.noise(rng, u.shape, 350)
-    weave = as_image(weave * (0.95 + 0.04 * twill[..., None]))
-    backing = materials.material(weave, as_image(127 + 50 * twill), 0.005, roughness=1, specular=0)
+    weave = patterns.over_uv(weave * (0.95 + 0.04 * twill[..., None]))
+    backing = materials.material(
+        weave, patterns.over_uv(127 + 50 * twill), 0.005, roughness=1, specular=0
+    )
     shapes.surface(slab.points, backing, slab.flat / extent)
 
     root, normal, flat = slab.scatter(rng, 9000)
@@ -235,7 +225,7 @@ def patterned_blankets(size, rng):
     blankets = [Slab.cut(5, 5, 0.13).fold(X, 0.005, 0.06).fold(Y, 0.05, 0.08) for _ in designs]
     for blanket, (colour, design) in zip(stack(rng, blankets, (0, 0), 29, 0.03), designs):
         woollen(rng, blanket, (colour, "#f3eee4"), design)
-    daylight("#ecebe8")
+    tabletop()
     studio.camera((0, -8, 4.5), (0.07, -0.4, 1.0), 87, blur=0.035)
     return studio.shoot(size, 32)
 
@@ -258,24 +248,16 @@ def tassel(rng, root, heading, colour):
 @picture("WoolPhoto1", (150, 150))
 def plaid_blanket(size, rng):
     palette = "#ecdcbd", "#cbab80", "#a0764c", "#77502f", "#4e2e1a"
-    blanket = Slab.cut(2.1, 8.6, 0.12).fold(Y, 0.02, 0.06).fold(Y, 0.05, 0.12)
-    stack(rng, [blanket], (0, 0), 148, 0)
+    blanket = Slab.cut(2.1, 9.0, 0.15).fold(Y, 0.02, 0.06).fold(Y, 0.06, 0.12)
+    stack(rng, [blanket], (0, 0), 164, 0)
     woollen(rng, blanket, palette, plaid)
     face = slice(2, len(blanket.points) // 2, 4)
     for end in (0, -1):
         for root, (x, _) in zip(blanket.points[face, end], blanket.flat[face, end]):
-            tassel(rng, root, spun(np.eye(3)[Y], 148), palette[plaid(x, x)])
-    daylight("#ecebe8")
-    studio.camera((0, -5.2, 5.6), (-0.11, -0.24, 0.22), 83)
-    return studio.shoot(size, 96)
-
-
-def timber(rng, colour, grain):
-    """`grain` is the number of streaks (along u, along v)."""
-    shape = 768, 768
-    rings = np.sin(9 * shapes.noise(rng, shape, np.maximum(np.array(grain) // 8, 3)))
-    tone = 1 + 0.05 * rings + 0.09 * shapes.noise(rng, shape, grain)
-    return materials.material(as_image(tone[..., None] * rgb(colour)), roughness=0.42)
+            tassel(rng, root, yarn.turned(np.eye(3)[Y], 164), palette[plaid(x, x)])
+    tabletop()
+    studio.camera((0, -5.6, 5.6), (-0.06, -0.29, 0.27), 98)
+    return studio.sharpened(studio.shoot(size, 96))
 
 
 def creases(rng, shape, cells):
@@ -337,9 +319,9 @@ def bedside_table(x, wood):
 
 
 def lamp(at):
-    outline = [(0.04, 0, 0), (0.1, 0, 0.07), (0.07, 0, 0.15), (0.012, 0, 0.19), (0.012, 0, 0.3)]
+    outline = [(0.04, 0), (0.1, 0.07), (0.07, 0.15), (0.012, 0.19), (0.012, 0.3)]
     glaze = materials.material("#557f88", roughness=0.15)
-    shapes.place(shapes.lathe(yarn.spline(outline, 40)[:, ::2], glaze), at)
+    shapes.place(shapes.lathe(yarn.spline(outline, 40), glaze), at)
     linen = materials.material("#eadfc8", emission="#ffcf8c", emission_strength=0.35)
     shapes.place(shapes.lathe([(0.15, 0.25), (0.1, 0.46)], linen), at)
 
@@ -348,10 +330,12 @@ def bedroom(rng):
     shapes.box((9, 0.1, 3), materials.material("#c3d1d4"), (0, 0.05, 1.5))
     shapes.box((9, 0.03, 0.1), materials.material("#eeeeea"), (0, -0.01, 0.05))
     pile = shapes.noise(rng, (700, 700), 330)
-    rug = materials.material(as_image((1 + 0.1 * pile[..., None]) * rgb("#c4bfb4")), specular=0)
+    rug = materials.material(
+        patterns.over_uv((1 + 0.1 * pile[..., None]) * patterns.rgb("#c4bfb4")), specular=0
+    )
     u, v = shapes.grid(*pile.shape)
     shapes.surface(np.dstack([3 * u - 1.5, 2.2 * v - 3.05, 0.012 + 0.003 * pile]), rug)
-    oaks = [timber(rng, tone, (4, 50)) for tone in ("#c9a87e", "#bf9c70", "#d0b189")]
+    oaks = [materials.timber(rng, tone, (4, 50)) for tone in ("#c9a87e", "#bf9c70", "#d0b189")]
     for x in np.arange(-4, 4, 0.16):
         for y in rng.uniform(0, 1.5) - np.arange(4) * 1.5:
             shapes.box((0.159, 1.499, 0.02), rng.choice(oaks), (x, y, -0.01), rounding=0.002)
@@ -359,7 +343,7 @@ def bedroom(rng):
 
 def bedstead(rng, wood):
     for z in np.arange(0.35, 1.2, 0.2):
-        shapes.box((1.7, 0.04, 0.197), timber(rng, "#96602f", (60, 4)), (0, -0.06, z))
+        shapes.box((1.7, 0.04, 0.197), materials.timber(rng, "#96602f", (60, 4)), (0, -0.06, z))
     shapes.box((1.9, 0.1, 0.045), wood, (0, -0.07, 1.27))
     shapes.box((1.7, 2.0, 0.14), wood, (0, -1.08, 0.19))
     for x in (-1, 1):
@@ -370,7 +354,7 @@ def bedstead(rng, wood):
 @picture("CottonPhoto3", (536, 455))
 def made_bed(size, rng):
     bedroom(rng)
-    walnut = timber(rng, "#8c582c", (90, 5))
+    walnut = materials.timber(rng, "#8c582c", (90, 5))
     bedstead(rng, walnut)
     for x in (-1.25, 1.25):
         bedside_table(x, walnut)

@@ -2,9 +2,8 @@
 
 import bpy
 import numpy as np
-from PIL import Image, ImageColor
 
-from kit import materials, shapes, studio, yarn
+from kit import materials, patterns, shapes, studio, yarn
 from kit.catalog import picture
 
 # Cross-sections: height, half of the width, depth of the front and of the back, x of the middle.
@@ -79,8 +78,7 @@ def figure():
 
 def curve(at, *corners):
     """The height at `at` of a smooth line that follows `corners`."""
-    line = yarn.spline([(*corner, 0) for corner in corners], 200)
-    return np.interp(at, line[:, 0], line[:, 1])
+    return np.interp(at, *yarn.spline(corners, 200).T)
 
 
 def shaping_garment(rng):
@@ -119,12 +117,12 @@ def shaping_garment(rng):
 
     tone = 1 - 0.13 * flanks - 0.09 * (band | cuffs) + 0.025 * ribs - 0.08 * lattice
     tone += 0.08 * welt - 0.25 * stitch - 0.07 * binding + 0.035 * knit
-    beige, velvet = ImageColor.getrgb("#d9bb98"), ImageColor.getrgb("#2b2d33")
+    beige, velvet = patterns.rgb("#d9bb98"), patterns.rgb("#2b2d33")
     colour = np.where(worn[..., None], tone[..., None] * beige, velvet)
     wrinkles = shapes.noise(rng, x.shape, (75, 12)) * np.exp(-(((z - 0.8) / 0.09) ** 2))
     relief = 0.5 + 0.3 * (welt - stitch + wrinkles) + 0.2 * binding + 0.06 * (ribs - lattice)
     relief *= worn
-    colour, relief = (Image.fromarray(np.uint8(a.clip(0, 255))) for a in (colour, 255 * relief))
+    colour, relief = patterns.image(colour), patterns.grey(relief)
     return materials.material(colour, relief, 0.003, roughness=0.55, specular=0.25, sheen=0.4)
 
 

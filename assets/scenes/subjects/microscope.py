@@ -6,7 +6,7 @@ from bpy_extras.object_utils import world_to_camera_view
 from mathutils import Vector
 from PIL import Image, ImageDraw, ImageOps
 
-from kit import lettering, materials, shapes, studio
+from kit import lettering, materials, patterns, shapes, studio
 from kit.catalog import picture, progressive_jpeg
 
 FIELD = (744, 678)  # Rows and columns of an electron micrograph before it is scaled down.
@@ -67,7 +67,7 @@ def electron_micrograph(rng, fibres):
         glow *= 0.45 + 0.55 * np.exp(-hollow / reach)
     glow *= 0.2 + 0.95 * np.sqrt(np.clip(heights / heights.max(), 0, 1))
     glow += rng.normal(0, 0.04, FIELD)
-    return Image.fromarray(np.uint8(255 * glow.clip(0, 1)))
+    return patterns.grey(glow)
 
 
 def add_scale_bar(panel, length, caption):
@@ -121,8 +121,7 @@ def grains(rng, count, radius, stretch=1.0):
 
 
 def in_copper(values):
-    grey = Image.fromarray(np.uint8(255 * np.clip(values, 0, 1)))
-    return ImageOps.colorize(grey, "#240800", "#fff0c0", "#c86414", midpoint=135)
+    return ImageOps.colorize(patterns.grey(values), "#240800", "#fff0c0", "#c86414", midpoint=135)
 
 
 def add_axis(sheet, start, end, captions, tick, offset, anchor="mm"):
@@ -137,7 +136,7 @@ def add_axis(sheet, start, end, captions, tick, offset, anchor="mm"):
 
 
 def add_map(sheet, heights, left, span):
-    side, top = 300, 26
+    side, top = 284, 36
     lit = heights + 2.5 * np.gradient(heights, axis=1)
     sheet.paste(in_copper(lit).resize((side, side), Image.LANCZOS), (left, top))
     origin, captions = (left, top + side), ["0", "", str(span // 2), "", "нм"]
@@ -172,7 +171,7 @@ def add_relief(sheet, heights, top):
 @picture("LavsanPhoto2", (862, 804), progressive_jpeg)
 def probe_scans(size, rng):
     sheet = Image.new("RGB", size, "#ffffff")
-    add_map(sheet, grains(rng, 520, 10, stretch=4), 104, 1000)
-    add_map(sheet, grains(rng, 260, 25), 524, 400)
+    add_map(sheet, grains(rng, 520, 10, stretch=4), 108, 1000)
+    add_map(sheet, grains(rng, 260, 25), 516, 400)
     add_relief(sheet, grains(rng, 420, 17, stretch=1.8), 390)
     return sheet

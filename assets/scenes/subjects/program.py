@@ -1,9 +1,8 @@
 """The program's own dress: the backdrop of its screens, and its icon."""
 
 import numpy as np
-from PIL import Image
 
-from kit import materials, shapes, studio, yarn
+from kit import materials, patterns, shapes, studio, yarn
 from kit.catalog import compact_jpeg, icon, picture
 
 DEEP_BLUE = (6, 18, 92)
@@ -59,7 +58,7 @@ def optical_fibres(size, rng):
     down, across = np.indices(blue.shape)
     blue *= ramp(np.maximum(across - PLAIN_CORNER[0], down - PLAIN_CORNER[1]), 16, 80)
     light = blue[..., None] * (0.07, 0.36, 1.0) + white[..., None] * (0.8, 1.0, 1.0)
-    return Image.fromarray(np.uint8(np.rint(255 - np.subtract(255, DEEP_BLUE) * np.exp(-light))))
+    return patterns.image(np.rint(255 - np.subtract(255, DEEP_BLUE) * np.exp(-light)))
 
 
 def band_of_turns(turn, radius, count, wool):
@@ -73,7 +72,7 @@ def band_of_turns(turn, radius, count, wool):
 
 
 @picture("ProgramIcon", (128, 128), icon)
-def ball_of_yarn(size, rng):
+def yarn_emblem(size, rng):
     wool = materials.fibre("#ff6078", 0.1)
     band_of_turns((0, 45, 0), 0.86, 5, wool)
     band_of_turns((20, -45, 0), 0.97, 3, wool)

@@ -5,11 +5,11 @@ from functools import partial
 import numpy as np
 from PIL import Image
 
-from kit import materials, shapes, studio, yarn
+from kit import materials, patterns, shapes, studio, yarn
 from kit.catalog import picture
 
 
-def lay(path, radius, rng, per_strand):
+def laid_rope(path, radius, rng, per_strand):
     """The three strands of a laid rope, and the yarns twisted the other way that cover them."""
     strands = yarn.ply(path, 3, 0.53 * radius, 5.9 * radius, rng, unevenness=0.04)
     return strands, yarn.ply(strands, per_strand, 0.42 * radius, -7 * radius, rng, unevenness=0.1)
@@ -17,7 +17,7 @@ def lay(path, radius, rng, per_strand):
 
 def rope_in_close_up(path, radius, colour, rng):
     nylon = materials.fibre(colour, variety=0.2, roughness=0.3, specular=0.7, sheen=0.15)
-    strands, yarns = lay(path, radius, rng, per_strand=13)
+    strands, yarns = laid_rope(path, radius, rng, per_strand=13)
     filaments = yarn.fibres(yarns, 30, 0.098 * radius, 2.2 * radius, rng, unevenness=0.1)
     shapes.strands(strands, 0.36 * radius, nylon)
     shapes.strands(yarns, 0.075 * radius, nylon)
@@ -50,7 +50,7 @@ def evenly(path, step):
 
 def twisted(colour, path, radius, rng):
     nylon = materials.fibre(colour, variety=0.22, roughness=0.4, specular=0.4, sheen=0.1)
-    strands, yarns = lay(evenly(path, 0.55 * radius), radius, rng, per_strand=16)
+    strands, yarns = laid_rope(evenly(path, 0.55 * radius), radius, rng, per_strand=16)
     yield shapes.strands(strands, 0.39 * radius, nylon)
     yield shapes.strands(yarns, 0.075 * radius, nylon)
     yield shapes.strands(yarn.stray_hairs(yarns, 2 * len(path), radius, rng), 0.0012, nylon)
@@ -67,10 +67,6 @@ def braided(colours, path, radius, rng):
         yield shapes.strands([carrier], 0.2 * radius, fleck)
 
 
-def wobble(count, bumps, rng):
-    return shapes.noise(rng, (1, count), (1, bumps))[0]
-
-
 def coil(rope, radius, outer, rings, courses, rng):
     """Goes up the outside course by course, inwards over the top, and down the eye."""
     stages = np.cumsum((0, courses - 1, rings, courses - 1))
@@ -79,8 +75,8 @@ def coil(rope, radius, outer, rings, courses, rng):
     height = np.interp(turns, stages, (radius, top, top, radius))
     reach = np.interp(turns, stages, (outer, outer, inner, inner))
     reach += radius * (np.sin(np.pi * height / top) * (reach > inner))
-    reach += 0.6 * radius * wobble(len(turns), 2 * stages[-1], rng)
-    height += 0.25 * radius * wobble(len(turns), 3 * stages[-1], rng)
+    reach += 0.6 * radius * shapes.noise(rng, len(turns), 2 * stages[-1])
+    height += 0.25 * radius * shapes.noise(rng, len(turns), 3 * stages[-1])
     yield from rope(yarn.around_z(reach, turns, height), radius, rng)
     near, far, under = inner + radius, outer - radius, top - radius
     filling = [(far, 0), (far, under), (near, under), (near, 0)]
@@ -93,30 +89,23 @@ def ties(inner, outer, top, slack, rng):
     lap = [(inner, 0), (inner, top + 0.3 * slack), (outer - 2 * slack, top + 0.3 * slack)]
     lap += [(outer + 0.4 * slack, top), (outer + 1.4 * slack, 0.5 * top)]
     lap += [(outer + 0.7 * slack, 0.5 * slack), (outer - 0.3 * slack, 0), (outer - 2 * slack, 0)]
-    reach, height, _ = yarn.spline([(*corner, 0) for corner in lap], 240).T
+    reach, height = yarn.spline(lap, 240).T
     twine = materials.fibre("#e9dfc8")
     for bearing in np.arange(4) / 4 + rng.uniform(0.07, 0.18):
         for aside in (0, 0.005):
-            path = yarn.around_z(reach, bearing + aside + 0.004 * wobble(240, 4, rng), height)
+            path = yarn.around_z(reach, bearing + aside + 0.004 * shapes.noise(rng, 240, 4), height)
             yield shapes.strands(yarn.ply(path, 2, 0.007, 0.1, rng), 0.009, twine)
-
-
-def timber(rng, light, dark):
-    grain = shapes.noise(rng, (512, 512), (160, 5)) + shapes.noise(rng, (512, 512), (14, 3))
-    share = Image.fromarray(np.uint8(np.clip(128 + 70 * grain, 0, 255)))
-    colour = Image.composite(*(Image.new("RGB", share.size, c) for c in (light, dark)), share)
-    return materials.material(colour, relief=share, depth=0.004)
 
 
 def reel(rope, radius, outer, courses, rng):
     turns = np.linspace(0, courses, 60 * courses)
     cheek, width = 0.08, 2 * radius * courses
-    reach = outer + 0.55 * radius * wobble(len(turns), 2 * courses, rng)
-    height = np.clip(2 * turns + 0.25 * wobble(len(turns), 40, rng), 1, 2 * courses - 1)
+    reach = outer + 0.55 * radius * shapes.noise(rng, len(turns), 2 * courses)
+    height = np.clip(2 * turns + 0.25 * shapes.noise(rng, len(turns), 40), 1, 2 * courses - 1)
     yield from rope(yarn.around_z(reach, turns, cheek + radius * height), radius, rng)
     barrel = [(outer - radius, cheek), (outer - radius, cheek + width)]
     yield shapes.lathe(barrel, materials.material("#4a4034"))
-    plywood = timber(rng, "#e2c08c", "#c79c62")
+    plywood = materials.timber(rng, "#d5ae77", (5, 40))
     for base in (0, cheek + width):
         rim, bore = outer + 0.16, 0.11
         disc = [(bore, base), (rim, base), (rim, base + cheek), (bore, base + cheek), (bore, base)]
@@ -125,7 +114,7 @@ def reel(rope, radius, outer, courses, rng):
 
 def deck(rng):
     for plank in range(-7, 5):
-        wood = timber(rng, "#c9b08c", "#8a6e50")
+        wood = materials.timber(rng, "#b0916a", (5, 160))
         shapes.box((16, 0.55, 0.2), wood, (0, 0.6 * plank, -0.1), rounding=0.015)
 
 
@@ -135,9 +124,10 @@ def sky(size, rng):
     blue = (72, 138, 214) + height * (200, 136, 48)
     billows = sum(shapes.noise(rng, shape, (9 * 2**k, 9 * 2**k)) * 0.55**k for k in range(7))
     cover = 1 - np.exp(-1.8 * np.clip(billows + 0.15, 0, None)[..., None] ** 2)
-    underside = np.clip(np.roll(billows, 12, axis=0) - billows + 0.2, 0, 1)[..., None]
+    above = billows[np.maximum(np.arange(shape[0]) - 12, 0)]
+    underside = np.clip(above - billows + 0.2, 0, 1)[..., None]
     cloud = 252 - underside * (50, 40, 24)
-    return Image.fromarray(np.uint8(np.clip(blue + (cloud - blue) * cover, 0, 255)))
+    return patterns.image(blue + (cloud - blue) * cover)
 
 
 @picture("KapronPhoto1", (1200, 626))

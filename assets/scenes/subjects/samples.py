@@ -1,9 +1,9 @@
 """Samples as a dyer or a school keeps them: tufts of fibre, colour cards and a boxed collection."""
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageOps
 
-from kit import lettering, materials, shapes, studio, yarn
+from kit import lettering, materials, patterns, shapes, studio, yarn
 from kit.catalog import picture
 
 PAPER = "#f1eee6"
@@ -28,20 +28,13 @@ def card(page, at=(0, 0, 0), turn=(0, 0, 0)):
     return shapes.place(shapes.surface(points, face, thickness=0.02), at, turn)
 
 
-def daylight():
+def copy_stand_light():
     studio.softbox((-16, 16, 40), strength=0.68)
     studio.ambient(0.52)
 
 
-def waver(rng, count, points, bumps):
-    """Smooth random offsets [strand, point, xyz], different for every strand."""
-    return np.stack([shapes.noise(rng, (count, points), (count, bumps)) for _ in "xyz"], -1)
-
-
 def staple(colour):
-    """The faint glow stands for the light that real, translucent fibres pass to each other."""
-    glow = {"emission": colour, "emission_strength": 0.05}
-    return materials.fibre(colour, 0.12, specular=0.15, sheen=0.15, **glow)
+    return materials.fibre(colour, 0.12, glow=0.05, specular=0.15, sheen=0.15)
 
 
 def wool_lock(rng, at, colour):
@@ -54,7 +47,7 @@ def wool_lock(rng, at, colour):
     x = side * spread + crimp + rng.normal(0, 0.05) * along**2
     z = 0.03 + 0.8 * spread * np.sqrt(1 - side**2) * rng.random((count, 1))
     locks = np.stack([x, -0.8 * along, z], -1) + at
-    locks += 0.07 * waver(rng, count, points, 5) * along[..., None]
+    locks += 0.07 * shapes.waver(rng, (count, points), (count, 5)) * along[..., None]
     fibres = yarn.fibres(locks, 40, 0.036, 1.5, rng, 0.9)
     shapes.strands(fibres, 0.0025, staple(colour))
     shapes.strands(yarn.stray_hairs(fibres, 350, 0.15, rng), 0.002, staple(colour))
@@ -78,7 +71,7 @@ def numbered_tufts(size, rng):
     card(page)
     studio.ground(materials.material("#9a7a56"), -0.04)
     studio.camera((0, -0.5, 14), lens=120)
-    daylight()
+    copy_stand_light()
     return studio.shoot(size, 128)
 
 
@@ -91,7 +84,9 @@ def wound_swatch(rng, x, y, colours):
     height = 0.02 + 0.1 * np.sin(angle) * (1 + 0.9 * np.cos(angle) ** 2)
     turns = np.stack(np.broadcast_arrays(x + across + 0.03 * along, y + along, height), -1)
     turns = np.stack([yarn.resample(turn, points) for turn in turns])
-    plies = yarn.ply(turns + 0.012 * waver(rng, count, points, 5), 3, 0.022, 0.3, rng)
+    plies = yarn.ply(
+        turns + 0.012 * shapes.waver(rng, (count, points), (count, 5)), 3, 0.022, 0.3, rng
+    )
     for index in range(3):
         material = materials.fibre(colours[index % len(colours)], roughness=0.38, sheen=0.1)
         fibres = yarn.fibres(plies[index::3], 26, 0.018, -0.3, rng)
@@ -117,13 +112,15 @@ def colour_card(size, rng):
         for column, colours in enumerate(swatches):
             wound_swatch(rng, (column - 1.5) * 0.86, 1.41 - row * 0.845, colours.split())
     studio.camera((0, -0.3, 14), lens=104)
-    daylight()
+    copy_stand_light()
     return studio.shoot(size, 32)
 
 
 def curls(rng, roots, length, points, bend):
     """Paths that start at `roots` and turn this way and that, `bend` times over their length."""
-    heading = rng.normal(0, 0.45, (len(roots), 1, 3)) + waver(rng, len(roots), points, bend)
+    heading = rng.normal(0, 0.45, (len(roots), 1, 3)) + shapes.waver(
+        rng, (len(roots), points), (len(roots), bend)
+    )
     paths = yarn.unit(heading * (1, 1, 0.6)).cumsum(1) * length / points
     return roots[:, None] + paths - paths.mean(1, keepdims=True)
 
@@ -145,11 +142,13 @@ def loose_tuft(rng, at, extent, colour, locks=130, fineness=0.0015):
     along += rng.normal(0, 0.14, (locks, 1))
     girth = 0.85 * rng.random((locks, 1)) ** 0.35 * np.exp(-1.1 * along**2)
     guides = yarn.around_z(girth, rng.random((locks, 1)) + 0.13 * along, 1.05 * along)[..., ::-1]
-    guides += 0.16 * waver(rng, locks, points, 4) + 0.03 * waver(rng, locks, points, 18)
+    guides += 0.16 * shapes.waver(rng, (locks, points), (locks, 4)) + 0.03 * shapes.waver(
+        rng, (locks, points), (locks, 18)
+    )
     fibres = np.repeat(guides, 70, axis=0)
     fraying = 0.06 + 0.1 * np.linspace(-1, 1, points)[:, None] ** 2
-    fibres += fraying * waver(rng, len(fibres), points, 5)
-    fibres += 0.014 * waver(rng, len(fibres), points, 22)
+    fibres += fraying * shapes.waver(rng, (len(fibres), points), (len(fibres), 5))
+    fibres += 0.014 * shapes.waver(rng, (len(fibres), points), (len(fibres), 22))
     haze = curls(rng, rng.choice(fibres.reshape(-1, 3), 20 * locks), 1, points, 9)
     paths = swirled(rng, swirled(rng, np.concatenate([fibres, haze]), 0.11, 3.2), 0.04, 8)
     paths = (paths - paths.mean((0, 1))) * extent
@@ -188,12 +187,12 @@ def chart(rng):
 
 
 def open_box(rng):
-    board, lining = materials.material("#2c4c80", roughness=0.5), materials.material("#3c4658")
+    board, lining = materials.material("#2c4c80", roughness=0.5), materials.material("#27324a")
     shapes.box((5, 2.6, 0.2), lining, (0, 0, 0.1))
     for side in (-1, 1):
         shapes.box((5.12, 0.06, 0.46), board, (0, 1.33 * side, 0.23))
         shapes.box((0.06, 2.6, 0.46), board, (2.53 * side, 0, 0.23))
-    hinge = shapes.box((5.12, 0.05, 0.05), board, (0, 1.38, 0.46), (74, 0, 0))
+    hinge = shapes.box((5.12, 0.05, 0.05), board, (0, 1.38, 0.46), (80, 0, 0))
     lid = (
         shapes.box((5.12, 2.1, 0.05), board, (0, 1.05, -0.03)),
         shapes.box((5.12, 0.06, 0.2), board, (0, 2.1, 0.07)),
@@ -204,27 +203,43 @@ def open_box(rng):
         part.parent = hinge
 
 
+def hank(rng, colour):
+    """A few locks twisted loosely together, thick enough to be told apart in a small picture."""
+    along = np.linspace(-1, 1, 60)
+    spine = np.stack([0.04 * np.sin(3 * along + rng.uniform(0, 6)), 0.42 * along, 0 * along], -1)
+    locks = yarn.fibres(spine, 30, 0.17, 1.8, rng, 0.35)
+    locks[..., 0] *= 0.75 + 0.9 * along**2
+    locks[..., 2] *= 0.6
+    fibres = yarn.fibres(locks, 6, 0.012, 0.5, rng)
+    wisps = yarn.stray_hairs(fibres, 40, 0.2, rng)
+    material = materials.fibre(colour, 0.45, glow=0.05, sheen=0)
+    return shapes.strands(fibres, 0.006, material), shapes.strands(wisps, 0.004, material)
+
+
 def bagged_fibre(rng, at, colour, code):
     u, v = shapes.grid(50, 60)
-    pillow = np.sqrt(np.abs(np.sin(np.pi * u) * np.sin(np.pi * np.minimum(v / 0.8, 1))))
-    height = 0.03 + pillow * (0.3 + 0.05 * shapes.noise(rng, u.shape, (8, 7)))
-    film = materials.material("#e8f0f8", roughness=0.15, metallic=0.2, alpha=0.26)
-    bag = shapes.surface(np.stack([0.88 * (u - 0.5), 1.2 * (v - 0.4), height], -1), film)
-    label = blank(0.88, 0.24)
-    ImageDraw.Draw(label).rectangle((0, 26, label.width, 48), code)
-    card(label, (0, 0.62, 0.06)).parent = bag
-    loose_tuft(rng, (0, 0, 0), (0.22, 0.35, 0.16), colour, 40, 0.002).parent = bag
-    shapes.place(bag, at, (18, 0, rng.normal(0, 4)))
+    pillow = np.sqrt(np.abs(np.sin(np.pi * u) * np.sin(np.pi * np.minimum(v / 0.85, 1))))
+    height = 0.03 + pillow * (0.3 + 0.04 * shapes.noise(rng, u.shape, (6, 6)))
+    sealed = np.minimum.reduce([u, 1 - u, v]) < 0.04
+    haze = patterns.over_uv(np.where(sealed, 170, 14))
+    film = materials.material("#e8f0f8", roughness=0.15, metallic=0.2, alpha=haze)
+    bag = shapes.surface(np.stack([0.88 * (u - 0.5), 1.25 * (v - 0.42), height], -1), film)
+    label = blank(0.88, 0.22)
+    ImageDraw.Draw(label).rectangle((0, 20, label.width, 44), code)
+    card(label, (0, 0.64, 0.06)).parent = bag
+    for part in hank(rng, colour):
+        shapes.place(part, (0, 0.02, 0.1)).parent = bag
+    shapes.place(bag, at, (14, 0, rng.normal(0, 3)))
 
 
 def mounted_cloth(rng, at, colours, code):
     """A checked or plain cutting with pinked edges, on a card."""
     page = blank(0.86, 1.1)
     ImageDraw.Draw(page).rectangle((0, 0, page.width, 34), code)
-    mount = card(page, at, (9, 0, rng.normal(0, 3)))
+    mount = card(page, at, (5, 0, rng.normal(0, 3)))
     stripe = np.indices((70, 70)) // 10 % 2
-    weave = Image.fromarray(np.uint8(110 * stripe.sum(0) + rng.integers(35, size=(70, 70))))
-    pattern = Image.composite(*(Image.new("RGB", weave.size, c) for c in colours), weave)
+    weave = patterns.image(110 * stripe.sum(0) + rng.integers(35, size=(70, 70)))
+    pattern = ImageOps.colorize(weave, *colours[::-1])
     u, v = shapes.grid(15, 15)
     pinking = 1 + 0.09 * (np.arange(15)[:, None] % 2)
     height = 0.05 + 0.03 * shapes.noise(rng, u.shape, 3)
@@ -235,7 +250,7 @@ def mounted_cloth(rng, at, colours, code):
 @picture("ChlorinPhoto2", (147, 110))
 def boxed_collection(size, rng):
     open_box(rng)
-    fibres = ("#f04878", "#f8b838", "#ffffff", "#48b0e8", "#b87038")
+    fibres = ("#f04878", "#f8b838", "#ffffff", "#48b0e8", "#d89050")
     cloths = (
         ("#e8d8c0", "#b01828"),
         ("#305090", "#4060a4"),
@@ -245,10 +260,10 @@ def boxed_collection(size, rng):
     )
     for index, code in enumerate(COLOUR_CODES):
         x = (index - 2) * 0.98
-        bagged_fibre(rng, (x, 0.45, 0.4), fibres[index], code)
-        mounted_cloth(rng, (x, -0.66, 0.42), cloths[index], code)
+        bagged_fibre(rng, (x, 0.5, 0.4), fibres[index], code)
+        mounted_cloth(rng, (x, -0.7, 0.4), cloths[index], code)
     studio.ground(materials.material("#e4e0d8"))
-    studio.camera((1.6, -12.5, 11), (0.0, 0.42, 1.0), lens=96)
+    studio.camera((0.5, -13, 16), (0.0, 0.4, 0.95), lens=121)
     studio.softbox((-9, -12, 22), strength=0.75)
-    studio.ambient(0.5)
-    return studio.shoot(size, 128)
+    studio.ambient(0.55)
+    return studio.sharpened(studio.shoot(size, 128))

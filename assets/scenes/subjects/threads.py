@@ -43,12 +43,19 @@ def wound_body(radii, core, height, gauge, material):
     return shapes.lathe(outline + [(head, 0.9 * height), (0.92 * head, top), (core, top)], material)
 
 
-def filament(colour):
-    return materials.fibre(colour, variety=0.06, roughness=0.32, specular=0.6, sheen=0.1)
+def filament(colour, glow=0.08):
+    return materials.fibre(colour, 0.06, glow, roughness=0.33, metallic=0.35, specular=0.8, sheen=0)
 
 
-def bobbin(colour, radii, height, core_colour, rng, gauge=0.0065):
-    core = 0.3
+def close_winding(radius, height, gauge, rng, points):
+    """Thread laid turn against turn."""
+    order, along = shapes.grid(int(height / gauge / 1.8), points)
+    swell, tilt = (0.2 * gauge * shapes.noise(rng, order.shape, (len(order), 5)) for _ in range(2))
+    return yarn.around_z(radius + swell, 0.25 + along, height * order + tilt)
+
+
+def cone(colour, height, rng, gauge=0.008):
+    core, radii = 0.3, (0.9, 0.55)
     windings = [
         cross_winding(radii, height, gauge, rng, turns=2.25),
         end_winding(core, 0.93 * radii[1], height, gauge, rng),
@@ -56,16 +63,28 @@ def bobbin(colour, radii, height, core_colour, rng, gauge=0.0065):
     return [
         shapes.strands(np.concatenate(windings), gauge, filament(colour)),
         wound_body(radii, core, height, gauge, materials.material(colour)),
+        tube(core, height + 0.3, materials.material("#e9e2d4", roughness=0.45)),
+    ]
+
+
+def smooth_bobbin(colour, radius, height, core_colour, rng, gauge=0.0135):
+    """Closely wound with two-ply thread, so that its sides are straight and free of shadows."""
+    core = 0.3
+    side = close_winding(radius - gauge, height - 2 * gauge, gauge, rng, 900)
+    end = end_winding(core, radius - 3 * gauge, height, gauge, rng, 900)
+    plies = yarn.ply(np.concatenate([side, end]), 2, 0.22 * gauge, 8 * gauge, rng)
+    silk = filament(colour, glow=0.235)
+    under, top = radius - 1.5 * gauge, height - 3 * gauge
+    return [
+        shapes.strands(plies, 0.75 * gauge, silk),
+        shapes.lathe([(under, 0), (under, top), (core, top)], silk),
         tube(core, height + 0.3, materials.material(core_colour, roughness=0.45)),
     ]
 
 
-def spool(colour, rng, radius=0.36, height=1.0, gauge=0.007):
-    order, along = shapes.grid(int(height / gauge), 48)
-    swell = gauge * shapes.noise(rng, order.shape, (len(order), 3))
-    tilt = 2 * gauge * shapes.noise(rng, order.shape, (len(order) // 3, 3))
-    turns = yarn.around_z(radius + swell, 1.02 * along, 0.08 + (height - 0.16) * order + tilt)
-    rim, barrel, bore = 1.15 * radius, radius - 2 * gauge, 0.25 * radius
+def spool(colour, rng, radius=0.36, height=1.0, gauge=0.009):
+    turns = close_winding(radius, height - 0.16, gauge, rng, 48) + (0, 0, 0.08)
+    rim, barrel, bore = 1.15 * radius, radius - gauge, 0.25 * radius
     end = [(bore, 0), (rim - 0.01, 0), (rim, 0.01), (rim, 0.05), (barrel, 0.09)]
     outline = end + [(r, height - z) for r, z in reversed(end)] + end[:1]
     return [
@@ -76,24 +95,35 @@ def spool(colour, rng, radius=0.36, height=1.0, gauge=0.007):
 
 @picture("ButtonSkin", (934, 676), opaque_gif)
 def bobbins_on_red(size, rng):
-    """Buttons show the middle 273×49 pixels, so the gap stands clear of the widest caption."""
-    white, blue, pink, blush = "#f3f3f6", "#4f9be6", "#f78fb8", "#fcebf1"
-    shapes.place_all(bobbin(white, (1.2, 1.2), 2.7, "#3f78c8", rng), (-0.255, 0, 0))
-    shapes.place_all(bobbin(blush, (0.95, 0.95), 2.45, "#e9e2d4", rng), (1.915, 0, 0), (0, 0, 40))
-    shapes.place_all(bobbin(blue, (0.95, 0.55), 2.8, "#e9e2d4", rng), (-2.55, 0.1, 0))
-    shapes.place_all(bobbin(pink, (0.95, 0.55), 2.8, "#e9e2d4", rng), (-1.6, 2.3, 0))
-    shapes.place_all(bobbin(blue, (0.95, 0.55), 2.9, "#e9e2d4", rng), (2.75, 2.2, 0))
-    shapes.place_all(spool(pink, rng), (-2.6, -1.7, 0))
-    shapes.place_all(spool(white, rng), (-1.7, -1.9, 0))
-    shapes.place_all(spool(blue, rng), (-0.7, -2.0, 0.414), (0, 90, -20))
-    shapes.place_all(spool(pink, rng), (0.9, -2.2, 0.414), (0, 90, 25))
-    shapes.place_all(spool(blue, rng), (2.6, -1.6, 0))
-    # Light thrown back by the ground would turn the white yarn pink.
-    studio.ground(materials.material("#b5141f", specular=0.1)).visible_diffuse = False
-    studio.ambient(0.45)
-    studio.softbox((1, -12, 7), (0, 0, 1), strength=0.58)
-    studio.camera((0, -22, 11), (0, -0.3, 1.6), lens=121)
-    return studio.shoot(size, samples=24)
+    """Buttons show at most the middle 273×49 pixels; captions reach 119 pixels from the centre.
+
+    The white bobbin fills that, but for a gap of 3 pixels beyond the widest caption. The camera is
+    far away so that the sides of the gap are parallel; a unit is then 130 pixels.
+    """
+    white, blue, pink, blush = "#f1f1f5", "#3f8fe6", "#f77fb0", "#faebf1"
+    shapes.place_all(smooth_bobbin(white, 1.2, 2.6, "#3f78c8", rng), (-0.221, 0, 0))
+    shapes.place_all(smooth_bobbin(blush, 0.85, 2.3, "#e9e2d4", rng), (1.853, 0.3, 0))
+    for colour, height, at in (
+        (blue, 2.7, (-2.55, 0, 0)),
+        (pink, 2.7, (-1.65, 2.1, 0)),
+        (blue, 2.6, (2.62, 2.5, 0)),
+    ):
+        shapes.place_all(cone(colour, height, rng), at)
+    shapes.place_all(spool(pink, rng), (-2.85, -1.7, 0))
+    shapes.place_all(spool(white, rng), (-1.85, -2.0, 0))
+    shapes.place_all(spool(blue, rng), (-0.9, -2.15, 0.414), (0, 90, -20))
+    shapes.place_all(spool(pink, rng), (1.0, -2.1, 0.414), (0, 90, 25))
+    shapes.place_all(spool(blue, rng), (2.8, -1.0, 0))
+    # Light thrown back by the red would turn the white yarn pink, so it comes from grey instead.
+    red = materials.material("#960f1b", specular=0)
+    studio.ground(red).visible_diffuse = False
+    studio.ground(materials.material("#505050"), -0.01)
+    studio.ambient(0.34)
+    studio.softbox((9, -16, 3), strength=0.29, spread=0.4)
+    studio.softbox((-9, -16, 4), strength=0.19, spread=0.4)
+    studio.softbox((-5, -2, 20), strength=0.5, spread=0.5)
+    studio.camera((0, -180, 77.3), (0, -0.3, 1.6), lens=977)
+    return studio.shoot(size, samples=28)
 
 
 def twisted_roll(rng, radius=0.72, height=2.1, gauge=0.034):
@@ -125,29 +155,43 @@ def rolls_of_twisted_thread(size, rng):
 
 def loose_coil(gauge):
     """Springy thread does not lie flat: each turn rides over the one before."""
-    turns = np.linspace(0, 2.35, 29)
-    coil = yarn.around_z(0.92 - 0.05 * turns, 0.6 - turns, gauge * (1 + 2.1 * turns))
-    return coil + np.outer(turns, (0.13, 0.05, 0)) + (-1.25, -0.35, 0)
+    turns = np.linspace(0, 3.45, 56)
+    coil = yarn.around_z(0.98 - 0.035 * turns, 0.7 - turns, gauge * (1 + 2.2 * turns))
+    return coil * (1, 1.38, 1) + np.outer(turns, (0.12, 0.07, 0)) + (-1.2, -0.2, 0)
 
 
 @picture("TestPicture1", (248, 186))
 def monofilament_loop(size, rng):
-    gauge = 0.024
+    """The coil and the loop are tall ovals, because the picture is shown stretched sideways."""
+    gauge = 0.043
     neck = 3.3 * gauge
-    lead = [(-0.4, 0.5, 0.13), (0.1, 0.05, neck), (0.45, 0.012, neck), (0.7, 0.012, neck)]
-    loop = [(0.9, 0.05, neck), (1.3, 0.5, gauge), (1.9, 0.55, gauge), (2.2, 0, gauge)]
-    loop += [(x, -y, z) for x, y, z in reversed(loop[:-1])]
-    tag = [(0.7, -0.012, neck), (0.5, -0.012, neck), (0.3, -0.2, neck)]
-    along = np.linspace(0, 1, 60)
-    knot = yarn.around_z(2 * gauge, 3 * along, 0.56 + 0.16 * along)[:, ::-1] + (0, 0, neck)
-    nylon = materials.material("#0048c4", roughness=0.16, specular=0.8, transmission=0.2)
-    for path in (yarn.spline([*loose_coil(gauge), *lead, *loop, *tag], 900), knot):
-        shapes.place(shapes.strands([path], gauge, nylon), (0, 0.2, 0), (0, 0, 22))
+    lead = [
+        (-0.35, 1.15, 0.38),
+        (0.1, 0.5, 0.38),
+        (0.2, -0.5, 0.3),
+        (0.2, -1.5, neck),
+        (0.55, -1.5, neck),
+    ]
+    eye = [(-0.5, 0.02, neck), (0, 0.02, neck), (0.3, 0.04, neck), (0.8, 0.55, gauge)]
+    eye += [(1.7, 0.72, gauge), (2.35, 0.35, gauge)]
+    eye += [(x, -y, z) for x, y, z in reversed(eye[1:])] + [
+        (-0.35, -0.02, neck),
+        (-0.6, -0.3, neck),
+    ]
+    along = np.linspace(0, 1, 120)
+    knot = yarn.around_z(2 * gauge, 4 * along, 0.36 * along - 0.28)[:, ::-1] + (0, 0, neck)
+    eye, knot = (yarn.turned(np.array(path), 62, (0.85, -0.62, 0)) for path in (eye, knot))
+    nylon = materials.material("#6cc0ff", roughness=0.1, transmission=1.0)
+    for path in (yarn.spline([*loose_coil(gauge), *lead, *eye], 1200), knot):
+        shapes.surface(yarn.skin(path, gauge), nylon)
     studio.ground(materials.material("#ffffff", specular=0))
-    studio.ambient(0.42)
-    studio.softbox((-16, 12, 28), strength=0.74, spread=0.35)
-    studio.camera((0, -2.5, 9.5), lens=76)
-    return studio.shoot(size, samples=200)
+    studio.ambient(0.5)
+    studio.softbox((-16, 12, 28), strength=0.66, spread=0.35)
+    # A lamp bright enough to glint in so fine a thread would burn out the ground.
+    glint = studio.softbox((-14, -8, 28), strength=5, spread=0.5)
+    glint.visible_diffuse = glint.visible_transmission = False
+    studio.camera((0.05, -1.5, 9.5), (0.05, 0, 0), lens=71)
+    return studio.shoot(size, samples=600, caustics=True)
 
 
 def skein_surface(directions):
