@@ -67,7 +67,7 @@ class RandomUserTest : public QObject {
       if (!user || user->ended()) user.emplace();
       WhileAnswering([&](QMessageBox& box) { ActAtRandom(box, random); },
                      [&] { ActAtRandom(user->Screen(), random); });
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      DestroyUnloadedScreens();
 
       QCOMPARE(std::ssize(user->Visible()), user->ended() ? 0 : 1);
       QCOMPARE_LE(std::ssize(user->Loaded()), 2);

@@ -6,17 +6,16 @@
 
 namespace {
 
-// What the event loop does once a handler has returned to it.
-void DestroyUnloadedScreens() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QString Caption(const QWidget& widget) {
   const auto* label = qobject_cast<const ui::Label*>(&widget);
   return label ? label->caption() : widget.property("text").toString();
 }
 
 }  // namespace
+
+void DestroyUnloadedScreens() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void ClickAt(QWidget& control, QPoint point) {
   QWidget* window = control.window();

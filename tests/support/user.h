@@ -13,6 +13,9 @@ using Screens = std::vector<ScreenId>;
 
 constexpr ScreenId Form(int number) { return static_cast<ScreenId>(number); }
 
+// What the event loop does once a handler has returned to it.
+void DestroyUnloadedScreens();
+
 // Clicks and keys go in through the window, as the desktop delivers them, so they reach whatever
 // lies on top or has the focus.
 void ClickAt(QWidget& control, QPoint point);
