@@ -9,7 +9,7 @@ namespace app {
 
 struct ImageLayout {
   QString name;
-  Picture picture = Picture::BackgroundPicture;
+  Picture picture;
   ui::Box box;
 };
 
