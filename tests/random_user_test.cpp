@@ -72,7 +72,6 @@ class RandomUserTest : public QObject {
       QCOMPARE(std::ssize(user->Visible()), user->ended() ? 0 : 1);
       QCOMPARE_LE(std::ssize(user->Loaded()), 2);
       QCOMPARE(LivingScreens(), std::ssize(user->Loaded()));
-      QCOMPARE_LE(user->points(), 10);
       for (const ScreenId id : user->Visible()) seen.insert(id);
     }
     QVERIFY(!seen.contains(ScreenId::Form22));

@@ -53,7 +53,13 @@ close_box() { wmctrl -ic "$window"; }
 
 # copies PATTERN [KEY...]: after the keys, Ctrl+C copies a text that matches.
 copies() {
-  press "${@:2}" ctrl+c
+  # What was copied earlier must not pass for it.
+  xclip -in -selection clipboard <<<'nothing yet' &>/dev/null
+  eventually clipboard_holds 'nothing yet'
+  eventually has_copied "$@"
+}
+has_copied() { press "${@:2}" ctrl+c && clipboard_holds "$1"; }
+clipboard_holds() {
   # shellcheck disable=SC2053  # a pattern is meant
   [[ $(timeout 5 xclip -out -selection clipboard) == $1 ]]
 }

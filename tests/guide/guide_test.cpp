@@ -39,6 +39,11 @@ class GuideTest : public QObject {
     user.Click("закрыть справку");
     QCOMPARE(PanelState(user), kClosedAgain);
     QCOMPARE(user.Find<QListWidget>("List1").count(), 1);
+
+    auto& browser = user.Find<ui::HtmlView>("WebBrowser1");
+    browser.setSource(QUrl("другая.htm"));
+    user.Click("Помощь");
+    QCOMPARE(browser.source().fileName(), "help.htm");
   }
 
   void KeyboardScrollsAndClosesTheGuide() {

@@ -79,9 +79,14 @@ class QuizTest : public QObject {
   }
 
   void QuestionsComeInOrderUnansweredAndWaitForAConfirm() {
+    const QStringList topics = {"хирургического", "формования",   "фильтровальных", "терефталат",
+                                "Плотность",      "ксантогената", "уксусной",       "на фотографии",
+                                "на фотографии",  "бельё"};
     const User user;
     user.Click("Тест");
     for (int form = 11; form <= 20; ++form) {
+      const QString prompt = user.Screen().findChild<ui::Label*>()->caption();
+      QVERIFY2(prompt.contains(topics[form - 11]), qUtf8Printable(prompt));
       QCOMPARE(user.Screen().focusWidget()->objectName(), "Option1");
       user.Click("Далее");
       QCOMPARE(user.Visible(), Screens{Form(form)});

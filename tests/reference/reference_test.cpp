@@ -8,13 +8,22 @@ class ReferenceTest : public QObject {
     const User user;
     user.Click("Информация");
     const QWidget* index = &user.Screen();
+    const std::vector<std::pair<QString, QString>> articles = {
+        {" Хлопок", "cotton.txt"},
+        {"Шерсть", "wool.txt"},
+        {"Вискозное волокно", "viscose.txt"},
+        {"Ацетатное волокно", "acetate.txt"},
+        {"Нитрон", "nitron.txt"},
+        {"Хлорин", "chlorin.txt"},
+        {"Лавсан", "lavsan.txt"},
+        {"Капрон", "kapron.txt"},
+    };
     int form = 3;
-    for (const QString& link :
-         QStringList{" Хлопок", "Шерсть", "Вискозное волокно", "Ацетатное волокно", "Нитрон",
-                     "Хлорин", "Лавсан", "Капрон"}) {
+    for (const auto& [link, text] : articles) {
       ClickAt(user.Find(link), {1, 23});  // In the box, but off the text.
       QCOMPARE(user.Loaded(), (Screens{ScreenId::Form2, Form(form++)}));
       QCOMPARE(user.Screen().windowTitle(), link.trimmed());
+      QCOMPARE(user.Find<ui::Label>("Label1").caption(), app::LongText(text));
       QCOMPARE(user.KeyboardOrder(), QStringList{"Command1"});
 
       user.Click("Вернуться к выбору");
