@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "ui/button.h"
+#include "ui/double_click_guard.h"
 #include "ui/font.h"
 
 namespace ui {
@@ -19,6 +20,7 @@ bool AskYesNo(const QString& text, const QString& title, QWidget* parent) {
   box.addButton(yes, QMessageBox::YesRole);
   box.addButton(new Button("Нет"), QMessageBox::YesRole);
   box.setDefaultButton(yes);
+  DoubleClickGuard guard(box);
   box.exec();
   return box.clickedButton() == yes;
 }

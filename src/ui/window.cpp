@@ -1,8 +1,6 @@
 #include "ui/window.h"
 
-#include <QEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace ui {
 
@@ -20,9 +18,7 @@ Window::Window(const WindowLayout& layout)
 void Window::Present() {
   // Unless the place is stated anew, a window manager may put the frame there, not the client area.
   setGeometry(geometry());
-  clicked_since_shown_ = false;
   show();
-  windowHandle()->installEventFilter(this);
   raise();
   activateWindow();
 }
@@ -38,13 +34,5 @@ void Window::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void Window::closeEvent(QCloseEvent* /*event*/) { emit closed(); }
-
-bool Window::eventFilter(QObject* /*watched*/, QEvent* event) {
-  // When the first half of a double click moves to another window, the second half may reach the
-  // one that was left or the one that came. Neither takes it.
-  if (isHidden()) return event->isInputEvent() || event->type() == QEvent::Close;
-  clicked_since_shown_ |= event->type() == QEvent::MouseButtonRelease;
-  return event->type() == QEvent::MouseButtonDblClick && !clicked_since_shown_;
-}
 
 }  // namespace ui

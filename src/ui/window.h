@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/colour.h"
+#include "ui/double_click_guard.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -38,11 +39,10 @@ class Window : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QColor back_colour_;
-  bool clicked_since_shown_ = false;
+  DoubleClickGuard guard_{*this};
 };
 
 // Creates a control that `parent` owns, from `arguments` and the parent.

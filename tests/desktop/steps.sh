@@ -40,6 +40,7 @@ client_area() {
   xwininfo -id "$window" |
     awk '/Absolute|Width|Height/ { v[++n] = $NF } END { print v[1] "," v[2], v[3] "x" v[4] }'
 }
+lies_at() { [[ $(client_area) == "$1 "* ]]; }
 is_gone() { ! xwininfo -id "$window" | grep IsViewable >/dev/null; }
 
 # click X Y [OPTION...]
@@ -47,6 +48,12 @@ click() {
   local left top
   IFS=', ' read -r left top _ < <(client_area)
   xdotool mousemove $((left + $1)) $((top + $2)) click "${@:3}" 1
+}
+# click_yes [OPTION...]: a question box keeps its buttons in its bottom right corner.
+click_yes() {
+  local width height
+  IFS=' x' read -r _ width height < <(client_area)
+  click $((width - 137)) $((height - 23)) "$@"
 }
 press() { xdotool key "$@"; }
 close_box() { wmctrl -ic "$window"; }
