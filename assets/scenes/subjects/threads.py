@@ -153,44 +153,25 @@ def rolls_of_twisted_thread(size, rng):
     return studio.shoot(size, samples=200)
 
 
-def loose_coil(gauge):
-    """Springy thread does not lie flat: each turn rides over the one before."""
-    turns = np.linspace(0, 3.45, 56)
-    coil = yarn.around_z(0.98 - 0.035 * turns, 0.7 - turns, gauge * (1 + 2.2 * turns))
-    return coil * (1, 1.38, 1) + np.outer(turns, (0.12, 0.07, 0)) + (-1.2, -0.2, 0)
-
-
 @picture("TestPicture1", (248, 186))
 def monofilament_loop(size, rng):
-    """The coil and the loop are tall ovals, because the picture is shown stretched sideways."""
-    gauge = 0.043
-    neck = 3.3 * gauge
-    lead = [
-        (-0.35, 1.15, 0.38),
-        (0.1, 0.5, 0.38),
-        (0.2, -0.5, 0.3),
-        (0.2, -1.5, neck),
-        (0.55, -1.5, neck),
-    ]
-    eye = [(-0.5, 0.02, neck), (0, 0.02, neck), (0.3, 0.04, neck), (0.8, 0.55, gauge)]
-    eye += [(1.7, 0.72, gauge), (2.35, 0.35, gauge)]
-    eye += [(x, -y, z) for x, y, z in reversed(eye[1:])] + [
-        (-0.35, -0.02, neck),
-        (-0.6, -0.3, neck),
-    ]
-    along = np.linspace(0, 1, 120)
-    knot = yarn.around_z(2 * gauge, 4 * along, 0.36 * along - 0.28)[:, ::-1] + (0, 0, neck)
-    eye, knot = (yarn.turned(np.array(path), 62, (0.85, -0.62, 0)) for path in (eye, knot))
-    nylon = materials.material("#6cc0ff", roughness=0.1, transmission=1.0)
-    for path in (yarn.spline([*loose_coil(gauge), *lead, *eye], 1200), knot):
-        shapes.surface(yarn.skin(path, gauge), nylon)
+    """Laid out as it is seen in its box, which stretches the picture sideways."""
+    gauge, stretch = 0.021, 1.54
+    # Springy thread does not lie flat, and its shadow parts from it where it rises.
+    curves = [(-3.4, -1.35, 0.15), (-3.1, -0.1, 0), (-2.1, 1.0, 0.1), (-0.9, 0.85, 0.22)]
+    curves += [(-0.1, -0.35, 0.1), (0.9, -1.1, 0), (2.1, -0.7, 0.15)]
+    loop = [(2.8, 0.2, 0), (2.85, 0.95, 0), (2.35, 1.25, 0.05), (1.9, 0.85, 0.1), (2.15, 0.25, 0.1)]
+    loop += [(2.75, 0.05, 0.1), (3.25, 0.15, 0.12)]
+    path = yarn.spline(curves + loop, 1200) / (stretch, 1, 1) + (0, 0, gauge)
+    nylon = materials.material("#3f9cff", roughness=0.1, transmission=1.0)
+    shapes.surface(yarn.skin(path, gauge), nylon)
     studio.ground(materials.material("#ffffff", specular=0))
     studio.ambient(0.5)
-    studio.softbox((-16, 12, 28), strength=0.66, spread=0.35)
+    studio.softbox((-16, 12, 28), strength=0.66, spread=0.3)
     # A lamp bright enough to glint in so fine a thread would burn out the ground.
     glint = studio.softbox((-14, -8, 28), strength=5, spread=0.5)
     glint.visible_diffuse = glint.visible_transmission = False
-    studio.camera((0.05, -1.5, 9.5), (0.05, 0, 0), lens=71)
+    studio.camera((0, -1.5, 9.5), lens=71)
     return studio.shoot(size, samples=600, caustics=True)
 
 
