@@ -26,14 +26,20 @@ QString FromWindows1251(const QByteArray& bytes) {
 }
 
 QString DecodePage(const QByteArray& bytes) {
-  static const QRegularExpression kDeclares1251(
-      R"(<meta\s[^>]*charset\s*=\s*["']?\s*(windows-|cp-?)1251)",
-      QRegularExpression::CaseInsensitiveOption);
-  const auto by_byte_order_mark = QStringConverter::encodingForData(bytes);
-  if (!by_byte_order_mark && QString::fromLatin1(bytes).contains(kDeclares1251)) {
-    return FromWindows1251(bytes);
+  if (const auto by_byte_order_mark = QStringConverter::encodingForData(bytes)) {
+    return QStringDecoder(*by_byte_order_mark).decode(bytes);
   }
-  return QStringDecoder(by_byte_order_mark.value_or(QStringConverter::Utf8)).decode(bytes);
+  static const QRegularExpression kCharset(R"(<meta\s[^>]*charset\s*=\s*["']?\s*([\w-]+))",
+                                           QRegularExpression::CaseInsensitiveOption);
+  const QString declared = kCharset.match(QString::fromLatin1(bytes)).captured(1);
+  const bool in_1251 = declared.isEmpty() ? !bytes.isValidUtf8() : declared.endsWith("1251");
+  return in_1251 ? FromWindows1251(bytes) : QString::fromUtf8(bytes);
+}
+
+// By the first bytes of a JPEG, a PNG and a GIF.
+bool IsPicture(const QByteArray& bytes) {
+  return bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG") ||
+         bytes.startsWith("GIF8");
 }
 
 // The machine that `url` names, if any. To Windows, a path that begins with two slashes names one.
@@ -46,6 +52,10 @@ QImage NoPicture() {
   QImage nothing(1, 1, QImage::Format_ARGB32);
   nothing.fill(Qt::transparent);
   return nothing;
+}
+
+QString PicturePage(const QUrl& url) {
+  return QString(R"(<img src="%1">)").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped());
 }
 
 QString Notice(const QUrl& url) {
@@ -83,6 +93,7 @@ QVariant HtmlView::loadResource(int type, const QUrl& url) {
 
   const QByteArray bytes = local ? QTextBrowser::loadResource(type, url).toByteArray() : "";
   if (picture || type == QTextDocument::StyleSheetResource) return bytes;
+  if (IsPicture(bytes)) return PicturePage(url);
   const QString page = DecodePage(bytes);
   return page.trimmed().isEmpty() ? Notice(url) : page;
 }

@@ -4,8 +4,9 @@
 
 namespace ui {
 
-// Shows local HTML pages, in UTF-8 or windows-1251, and follows the links between them. It opens
-// no network connection and starts no program. A page that cannot be read shows as a notice.
+// Shows local HTML pages, in UTF-8 or windows-1251, and follows their links to pages and pictures.
+// It opens no network connection and starts no program. A page that cannot be read shows as a
+// notice.
 class HtmlView : public QTextBrowser {
   Q_OBJECT
 

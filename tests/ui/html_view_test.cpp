@@ -9,6 +9,10 @@
 namespace {
 
 constexpr auto kNotice = "Не удалось открыть страницу";
+// Qt reads this format, but cannot write it.
+constexpr auto kRedGif =
+    "R0lGODlhUABQAPAAAP8AAAAAACH5BAAAAAAALAAAAABQAFAAAAJYhI+py+0Po5y02ouz3rz7D4biSJbmiabqyrbu"
+    "C8fyTNf2jef6zvf+DwwKh8Si8YhMKpfMpvMJjUqn1Kr1is1qt9yu9wsOi8fksvmMTqvX7Lb7DY/L53RmAQA7";
 
 // The first thing on the page must be the link.
 void FollowLink(ui::HtmlView& view) {
@@ -19,7 +23,7 @@ void FollowLink(ui::HtmlView& view) {
 
 bool Shows(ui::HtmlView& view, QColor colour) {
   const QImage shown = view.viewport()->grab().toImage();
-  return shown.pixelColor(40, 40) == colour;
+  return shown.pixelColor(40, 40).hue() == colour.hue();  // A JPEG is a shade off.
 }
 
 }  // namespace
@@ -57,9 +61,12 @@ class HtmlViewTest : public QObject {
     const QByteArray in_1251 = QByteArray::fromHex("a8e620b920c0ff");
     QTest::addColumn<QByteArray>("page");
     QTest::newRow("UTF-8") << QByteArray("<meta charset=utf-8>Ёж № Ая");
+    QTest::newRow("UTF-8, a stray byte") << QByteArray("<meta charset=utf-8>Ёж № Ая<!-- \xFF -->");
     QTest::newRow("undeclared") << QByteArray("<p>Ёж № Ая");
+    QTest::newRow("a BOM, a stray byte") << QByteArray("\uFEFFЁж № Ая<!-- \xFF -->");
     QTest::newRow("saved anew with a BOM")
         << QByteArray("\uFEFF<meta charset=windows-1251>Ёж № Ая");
+    QTest::newRow("1251, undeclared") << "<p>" + in_1251;
     QTest::newRow("1251") << "<meta charset='windows-1251'>" + in_1251;
     QTest::newRow("1251, the old way")
         << R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=Windows-1251">)" +
@@ -82,6 +89,17 @@ class HtmlViewTest : public QObject {
     QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, {40, 40});
     QVERIFY(view_->toPlainText().startsWith("дальше"));
     QCOMPARE_GT(view_->verticalScrollBar()->value(), 0);
+  }
+
+  void LinkToAPictureShowsIt() {
+    WriteRedPicture("рис 1.png");
+    WriteRedPicture("рис 2.JPG");
+    Write("рис 3.gif", QByteArray::fromBase64(kRedGif));
+    for (const QByteArray name : {"рис 1.png", "рис 2.JPG", "рис 3.gif"}) {
+      view_->Navigate(Write("help.htm", "<a href='" + name + "'>рисунок</a>"));
+      FollowLink(*view_);
+      QVERIFY2(Shows(*view_, Qt::red), name);
+    }
   }
 
   void EveryOpeningReadsAnewFromTheTop() {
