@@ -23,7 +23,7 @@ void FollowLink(ui::HtmlView& view) {
 
 bool Shows(ui::HtmlView& view, QColor colour) {
   const QImage shown = view.viewport()->grab().toImage();
-  return shown.pixelColor(40, 40).hue() == colour.hue();  // A JPEG is a shade off.
+  return shown.pixelColor(40, 40) == colour;
 }
 
 }  // namespace
@@ -98,7 +98,8 @@ class HtmlViewTest : public QObject {
     for (const QByteArray name : {"рис 1.png", "рис 2.JPG", "рис 3.gif"}) {
       view_->Navigate(Write("help.htm", "<a href='" + name + "'>рисунок</a>"));
       FollowLink(*view_);
-      QVERIFY2(Shows(*view_, Qt::red), name);
+      // A JPEG cannot hold pure red.
+      QVERIFY2(Shows(*view_, name.endsWith("JPG") ? QColor(254, 0, 0) : Qt::red), name);
     }
   }
 
